@@ -1,0 +1,68 @@
+// A window model: its caption, visibility, client size and a registry of its controls by name and
+// index, in drawing order (first registered lies lowest). The scenario runner and the Qt binding
+// reach every control through it. Windows derive from it and own their controls as members.
+#pragma once
+
+#include <functional>
+#include <map>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "ui/control_array.h"
+#include "ui/controls.h"
+
+namespace ui {
+
+class Form {
+public:
+    explicit Form(std::string name) : name_(std::move(name)) {}
+    virtual ~Form() = default;
+    Form(const Form&) = delete;
+    Form& operator=(const Form&) = delete;
+
+    const std::string& name() const { return name_; }
+
+    std::string Caption;
+    int Left = 0, Top = 0;
+    int Width = 0, Height = 0;  // client area, twips
+    bool Visible = false;
+    bool Resizable = false;
+
+    // The close box: runs onClose, or hides the window when the form sets none.
+    void closeBox();
+    std::function<void()> onClose;
+
+    // Centres the window on a screen of the given size (twips), as secondary windows do on load.
+    void centre(int screenWidth, int screenHeight);
+
+    // The control with this name and index (-1 for a single control), or nullptr.
+    Control* find(std::string_view name, int index = -1) const;
+    // True when the name is registered (single control or array).
+    bool has(std::string_view name) const;
+    const std::vector<Control*>& controls() const { return ordered_; }
+    const std::vector<MenuItem*>& menuBar() const { return menuBar_; }
+
+    // The control that has the keyboard focus, as the program last set it.
+    Control* focus() const { return focus_; }
+    void setFocus(Control& c) { focus_ = &c; }
+
+protected:
+    void add(Control& c);
+    template <class T>
+    void add(ControlArray<T>& array) {
+        for (int i = 0; i < array.size(); ++i) add(array[i]);
+    }
+    void addMenu(MenuItem& title) { menuBar_.push_back(&title); }
+    // Registers a menu title and its items, recursively.
+    void registerMenu(MenuItem& item);
+
+private:
+    std::string name_;
+    std::map<std::string, std::vector<Control*>, std::less<>> byName_;
+    std::vector<Control*> ordered_;
+    std::vector<MenuItem*> menuBar_;
+    Control* focus_ = nullptr;
+};
+
+}  // namespace ui

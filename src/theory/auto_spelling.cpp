@@ -1,0 +1,57 @@
+#include "theory/auto_spelling.h"
+
+#include <algorithm>
+#include <array>
+#include <cctype>
+
+namespace theory {
+
+namespace {
+
+struct RootModes {
+    std::string_view sharp;
+    std::string_view flat;  // same as `sharp` for white keys
+    SpellingMode minor;
+    SpellingMode other;
+};
+
+// Both names of a key give the same modes, so re-spelling the root never flips the mode again.
+constexpr std::array<RootModes, 12> kRootModes = {{
+    {"C", "C", kFlats, kMix1},
+    {"C#", "Db", kSharps, kFlats},
+    {"D", "D", kMix1, kMix2},
+    {"D#", "Eb", kFlats, kFlats},
+    {"E", "E", kMix2, kSharps},
+    {"F", "F", kFlats, kMix1},
+    {"F#", "Gb", kSharps, kFlats},
+    {"G", "G", kFlats, kMix2},
+    {"G#", "Ab", kSharps, kFlats},
+    {"A", "A", kMix1, kSharps},
+    {"A#", "Bb", kFlats, kFlats},
+    {"B", "B", kMix2, kSharps},
+}};
+
+bool isblank(std::string_view text) {
+    return text.empty() || text == " ";
+}
+
+bool containsminor(std::string_view text) {
+    constexpr std::string_view kMinor = "minor";
+    auto same = [](char a, char b) {
+        return std::tolower(static_cast<unsigned char>(a)) == static_cast<unsigned char>(b);
+    };
+    return std::search(text.begin(), text.end(), kMinor.begin(), kMinor.end(), same) != text.end();
+}
+
+}  // namespace
+
+std::optional<SpellingMode> autospellmode(std::string_view chordName, std::string_view root) {
+    if (isblank(chordName) || isblank(root)) return std::nullopt;
+    const bool minor = containsminor(chordName);
+    for (const auto& key : kRootModes) {
+        if (root == key.sharp || root == key.flat) return minor ? key.minor : key.other;
+    }
+    return minor ? kFlats : kMix1;
+}
+
+}  // namespace theory

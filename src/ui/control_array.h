@@ -10,7 +10,7 @@ namespace ui {
 
 template <class T>
 class ControlArray {
-public:
+  public:
     ControlArray(std::string name, int count) : name_(std::move(name)) {
         for (int i = 0; i < count; ++i) items_.push_back(std::make_unique<T>(name_, i));
     }
@@ -20,7 +20,7 @@ public:
     T& operator[](int i) { return *items_.at(static_cast<std::size_t>(i)); }
     const T& operator[](int i) const { return *items_.at(static_cast<std::size_t>(i)); }
 
-private:
+  private:
     std::string name_;
     std::vector<std::unique_ptr<T>> items_;
 };

@@ -4,7 +4,9 @@ namespace ui {
 
 namespace {
 
-Value num(std::int64_t v) { return Value{v}; }
+Value num(std::int64_t v) {
+    return Value{v};
+}
 
 std::optional<Value> fontProperty(const FontProps& f, std::string_view p) {
     if (p == "FontBold") return num(f.FontBold);

@@ -31,7 +31,7 @@ enum class ControlKind {
 };
 
 class Control {
-public:
+  public:
     explicit Control(std::string name, int index = -1) : name_(std::move(name)), index_(index) {}
     virtual ~Control() = default;
     Control(const Control&) = delete;
@@ -57,10 +57,10 @@ public:
     std::string ToolTipText;
 
     std::function<void()> onClick;
-    std::function<void(int)> onKeyPress;         // character code
-    std::function<void(Control&)> onDragDrop;    // the dragged control
+    std::function<void(int)> onKeyPress;       // character code
+    std::function<void(Control&)> onDragDrop;  // the dragged control
 
-private:
+  private:
     std::string name_;
     int index_;
 };
@@ -73,7 +73,7 @@ struct FontProps {
 };
 
 class TextBox : public Control {
-public:
+  public:
     using Control::Control;
     ControlKind kind() const override { return ControlKind::TextBox; }
     std::optional<Value> get(std::string_view property, int arg) const override;
@@ -91,12 +91,12 @@ public:
     int SelStart = 0;
     std::function<void()> onChange;
 
-private:
+  private:
     std::string text_;
 };
 
 class CommandButton : public Control {
-public:
+  public:
     using Control::Control;
     ControlKind kind() const override { return ControlKind::CommandButton; }
     std::optional<Value> get(std::string_view property, int arg) const override;
@@ -108,7 +108,7 @@ public:
 };
 
 class ComboBox : public Control {
-public:
+  public:
     using Control::Control;
     ControlKind kind() const override { return ControlKind::ComboBox; }
     void click() override {}  // opening the list selects nothing
@@ -131,14 +131,14 @@ public:
     FontProps Font;
     std::function<void()> onChange;
 
-private:
+  private:
     std::string text_;
     int listIndex_ = -1;
     std::vector<std::string> items_;
 };
 
 class CheckBox : public Control {
-public:
+  public:
     using Control::Control;
     ControlKind kind() const override { return ControlKind::CheckBox; }
     void click() override { setValue(value_ == 0 ? 1 : 0); }
@@ -152,12 +152,12 @@ public:
     std::string Caption;
     FontProps Font;
 
-private:
+  private:
     int value_ = 0;
 };
 
 class OptionButton : public Control {
-public:
+  public:
     using Control::Control;
     ControlKind kind() const override { return ControlKind::OptionButton; }
     void click() override { setValue(true); }
@@ -173,12 +173,12 @@ public:
     FontProps Font;
     std::function<void(OptionButton&)> onSelected;
 
-private:
+  private:
     bool value_ = false;
 };
 
 class Label : public Control {
-public:
+  public:
     using Control::Control;
     ControlKind kind() const override { return ControlKind::Label; }
     std::optional<Value> get(std::string_view property, int arg) const override;
@@ -193,7 +193,7 @@ public:
 
 // A group box with a caption; drawn, never clicked.
 class Frame : public Control {
-public:
+  public:
     using Control::Control;
     ControlKind kind() const override { return ControlKind::Frame; }
     std::optional<Value> get(std::string_view property, int arg) const override;
@@ -202,7 +202,7 @@ public:
 };
 
 class Shape : public Control {
-public:
+  public:
     enum class Form { Rectangle, Oval, Circle, RoundedRectangle };
     using Control::Control;
     ControlKind kind() const override { return ControlKind::Shape; }
@@ -216,7 +216,7 @@ public:
 };
 
 class Line : public Control {
-public:
+  public:
     using Control::Control;
     ControlKind kind() const override { return ControlKind::Line; }
     std::optional<Value> get(std::string_view property, int arg) const override;
@@ -227,7 +227,7 @@ public:
 };
 
 class Image : public Control {
-public:
+  public:
     using Control::Control;
     ControlKind kind() const override { return ControlKind::Image; }
     std::optional<Value> get(std::string_view property, int arg) const override;
@@ -236,7 +236,7 @@ public:
 };
 
 class RichTextBox : public Control {
-public:
+  public:
     using Control::Control;
     ControlKind kind() const override { return ControlKind::RichTextBox; }
     std::optional<Value> get(std::string_view property, int arg) const override;
@@ -250,13 +250,13 @@ public:
     FontProps Font;
     std::function<void()> onChange;
 
-private:
+  private:
     std::string text_;
 };
 
 // A menu title or item; a caption of "-" makes a separator.
 class MenuItem : public Control {
-public:
+  public:
     using Control::Control;
     ControlKind kind() const override { return ControlKind::MenuItem; }
     std::optional<Value> get(std::string_view property, int arg) const override;

@@ -22,7 +22,9 @@ Control* Form::find(std::string_view name, int index) const {
     return nullptr;
 }
 
-bool Form::has(std::string_view name) const { return byName_.find(name) != byName_.end(); }
+bool Form::has(std::string_view name) const {
+    return byName_.find(name) != byName_.end();
+}
 
 void Form::add(Control& c) {
     byName_[c.name()].push_back(&c);

@@ -15,7 +15,7 @@
 namespace ui {
 
 class Form {
-public:
+  public:
     explicit Form(std::string name) : name_(std::move(name)) {}
     virtual ~Form() = default;
     Form(const Form&) = delete;
@@ -47,7 +47,7 @@ public:
     Control* focus() const { return focus_; }
     void setFocus(Control& c) { focus_ = &c; }
 
-protected:
+  protected:
     void add(Control& c);
     template <class T>
     void add(ControlArray<T>& array) {
@@ -57,7 +57,7 @@ protected:
     // Registers a menu title and its items, recursively.
     void registerMenu(MenuItem& item);
 
-private:
+  private:
     std::string name_;
     std::map<std::string, std::vector<Control*>, std::less<>> byName_;
     std::vector<Control*> ordered_;

@@ -34,7 +34,7 @@ struct ScreenSize {
 };
 
 class Platform {
-public:
+  public:
     virtual ~Platform() = default;
 
     // Shows a modal message box; for Yes/No returns true on Yes.

@@ -1,0 +1,85 @@
+// The main window "harmovel": the keyboard, the chord buttons, the readouts, the instrument row,
+// the fretboard and the transposer, with the menu bar. It holds the controls at their design
+// places; the procedures that work on them live in their subsystems' folders.
+#pragma once
+
+#include <memory>
+#include <string_view>
+#include <vector>
+
+#include "ui/form.h"
+
+namespace calc {
+
+class MainForm : public ui::Form {
+  public:
+    MainForm();
+
+    // The spelling policy buttons and the camera.
+    ui::CommandButton cmdsharp{"cmdsharp"}, cmdauto{"cmdauto"}, cmdflat{"cmdflat"};
+    ui::CommandButton cordcam{"cordcam"};
+
+    // The keyboard: 25 piano keys and the Reset button (key 25).
+    ui::ControlArray<ui::CommandButton> key{"key", 26};
+
+    // Readouts.
+    ui::Frame Frame1{"Frame1"}, Frame2{"Frame2"};
+    ui::Label Label1{"Label1"}, Label2{"Label2"}, Label3{"Label3"}, Label4{"Label4"};
+    ui::Label Label6{"Label6"};
+    ui::ControlArray<ui::TextBox> note{"note", 8};
+    ui::TextBox cordtyp1{"cordtyp1"}, cordtyp2{"cordtyp2"};
+
+    // Chord types.
+    ui::ControlArray<ui::CommandButton> Crd{"Crd", 28};
+
+    // Instrument row.
+    ui::ComboBox cbotype{"cbotype"}, cboleft{"cboleft"}, cbotuning{"cbotuning"};
+    ui::ComboBox cbopreset{"cbopreset"};
+    ui::CommandButton optd{"optd"}, optu{"optu"};
+    ui::Label Label10{"Label10"}, Label5{"Label5"}, Label24{"Label24"}, Label25{"Label25"};
+
+    // Fretboard: cell 6 * position + string; the drawing lies beneath the cells.
+    ui::ControlArray<ui::TextBox> Text1{"Text1", 120};
+    ui::Shape capo{"capo"}, capo2{"capo2"};
+    ui::Label Label8{"Label8"};  // "line up the notes"
+    ui::Label Label9{"Label9"};  // the maker's logo on the headstock
+    ui::Shape& shape(std::string_view name) const;
+    ui::Line& line(std::string_view name) const;
+    ui::Label& label(std::string_view name) const;
+
+    // Transposer.
+    ui::Label Label7{"Label7"};
+    ui::CommandButton topl{"topl"}, topr{"topr"}, botl{"botl"}, botr{"botr"};
+    ui::ControlArray<ui::TextBox> trans1{"trans1", 30};
+
+    // Menus.
+    ui::MenuItem mnufile{"mnufile"}, mnuload{"mnuload"}, mnusave{"mnusave"}, mnuname1{"mnuname1"},
+        mnuexit{"mnuexit"};
+    ui::MenuItem mnuedit{"mnuedit"}, mnucustom{"mnucustom"}, mnuarrange{"mnuarrange"}, mnu2{"mnu2"},
+        mnutips{"mnutips"};
+    ui::MenuItem mnuflattype{"mnuflattype"}, mnusharp{"mnusharp"}, mnuflat{"mnuflat"},
+        mnumix1{"mnumix1"}, mnumix2{"mnumix2"}, mnuauto{"mnuauto"}, mnu5{"mnu5"},
+        mnuboth{"mnuboth"};
+    ui::MenuItem mnuprint{"mnuprint"}, mnusnap{"mnusnap"}, mnuviewprint{"mnuviewprint"},
+        mnu3{"mnu3"}, mnuguitar{"mnuguitar"}, mnupiano{"mnupiano"}, mnu4{"mnu4"},
+        mnuphotoclear{"mnuphotoclear"}, mnu6{"mnu6"}, mnuprintchord{"mnuprintchord"};
+    ui::MenuItem mnuhelp{"mnuhelp"}, mnubhelp{"mnubhelp"}, mnuchelp{"mnuchelp"},
+        mnuabout{"mnuabout"};
+
+  private:
+    void layoutKeyboard();
+    void layoutReadouts();
+    void layoutChordButtons();
+    void layoutInstrumentRow();
+    void layoutFretboard();
+    void buildDrawing();
+    void layoutTransposer();
+    void buildMenus();
+
+    std::vector<std::unique_ptr<ui::Control>> drawing_;
+};
+
+// Index of the black keys of the lower octave, and whether a key index is a black key.
+bool isBlackKey(int index);
+
+}  // namespace calc

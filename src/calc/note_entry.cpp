@@ -1,0 +1,52 @@
+#include "calc/note_entry.h"
+
+#include "calc/keyboard.h"
+#include "calc/program.h"
+#include "strings/fingering.h"
+#include "theory/chord_recognition.h"
+#include "theory/note_names.h"
+
+namespace calc {
+
+bool isblank(const std::string& text) {
+    return text.empty() || text == " ";
+}
+
+void gureset(Program& p) {
+    MainForm& m = p.main();
+    for (int i = 0; i < 120; ++i) m.Text1[i].BackColor = ui::kWindowBackground;
+}
+
+void noteentry(Program& p, int ent) {
+    MainForm& m = p.main();
+    theory::NoteCells& cells = p.state.notecells;
+    bool reset = ent == 25;
+    if (!reset) {
+        if (ent > 12) ent -= 12;
+        cells.num[6] = cells.num[7] = theory::kNoNote;
+        cells.name = " ";
+        cells.alternative = " ";
+        if (ent < 13) {
+            for (int i = 0; i < 6; ++i) cells.num[i] = theory::nametonum(m.note[i].text());
+            theory::namechord(cells, ent, p.state.spellmode);
+            m.cordtyp1.setText(cells.name);
+            m.cordtyp2.setText(cells.alternative);
+        } else {
+            reset = true;
+        }
+    }
+    if (reset) {
+        for (int i = 0; i < 8; ++i) cells.num[i] = theory::kNoNote;
+        gureset(p);
+        m.cordtyp1.setText(" ");
+        m.cordtyp2.setText(" ");
+        keyreset(p);
+    }
+    // Each readout is named under the mode in force when it is written: a change of the root
+    // can switch the Auto policy half-way.
+    for (int i = 0; i < 8; ++i)
+        m.note[i].setText(theory::numtoname(cells.num[i], p.state.spellmode));
+    if (!isblank(m.note[1].text())) strings::guitarcolor(p);
+}
+
+}  // namespace calc

@@ -1,0 +1,9 @@
+#include "files/custom_file.h"
+
+namespace files {
+
+// This version keeps no data file: the program starts from its defaults every time.
+void loadcustom(calc::Program&) {}
+void getinstring(calc::Program&) {}
+
+}  // namespace files

@@ -1,0 +1,18 @@
+// The instrument row: the tuning list of the chosen family, and applying the chosen tuning.
+#pragma once
+
+namespace calc {
+class Program;
+}
+
+namespace strings {
+
+// Rebuilds the tuning list for the family shown and shows its first name; applies nothing.
+void presets(calc::Program& p);
+// Applies the tuning shown, within the family shown, and redraws the marks.
+void gettuning(calc::Program& p);
+
+void cbotype_Click(calc::Program& p);
+void cbotuning_Click(calc::Program& p);
+
+}  // namespace strings

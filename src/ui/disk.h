@@ -1,0 +1,16 @@
+// Whole-file access on the local disk, shared by both platform ports. Texts are Latin-1 bytes.
+#pragma once
+
+#include <optional>
+#include <string>
+
+namespace ui::disk {
+
+bool exists(const std::string& path);
+std::optional<std::string> read(const std::string& path);
+// Writes through a temporary file beside the target, flushed to the disk, and renames it over
+// the target; on any failure the temporary file is removed and the old file stays as it was.
+bool replace(const std::string& path, const std::string& content);
+std::string currentDirectory();
+
+}  // namespace ui::disk

@@ -1,0 +1,55 @@
+// The platform port of the tests: records every message, print job, beep and started program,
+// and answers questions and file dialogs from queues the scenario fills. A request with no
+// queued answer is recorded as a failure and answered with No or Cancel.
+#pragma once
+
+#include <deque>
+#include <string>
+#include <vector>
+
+#include "ui/platform.h"
+#include "ui/value.h"
+
+namespace ui {
+
+class RecordingPlatform : public Platform {
+  public:
+    explicit RecordingPlatform(std::string directory = disk_cwd());
+
+    bool message(const Message& m) override;
+    std::optional<std::string> openFile(const FileDialog& d) override;
+    std::optional<std::string> saveFile(const FileDialog& d) override;
+    void beep() override { ++beeps; }
+    bool print(const std::string& text, int fontSize) override;
+    bool startProgram(const std::string& program, const std::vector<std::string>& args) override;
+    ScreenSize screen() const override { return {1024 * kTwipsPerPixel, 768 * kTwipsPerPixel}; }
+
+    bool exists(const std::string& path) const override;
+    std::optional<std::string> readFile(const std::string& path) const override;
+    bool writeFile(const std::string& path, const std::string& content) override;
+    std::string currentDirectory() const override { return directory_; }
+
+    // Scripted answers.
+    std::deque<bool> answers;                      // Yes/No questions
+    std::deque<std::optional<std::string>> files;  // dialog results (relative names)
+
+    // What happened.
+    std::vector<Message> messages;
+    std::vector<FileDialog> dialogs;
+    std::vector<std::string> printed;
+    std::vector<int> printedFontSizes;
+    std::vector<std::string> started;  // program names
+    int beeps = 0;
+    bool printerAvailable = true;
+    // The first request that had no scripted answer, for the scenario to report.
+    std::string failure;
+
+  private:
+    static std::string disk_cwd();
+    std::optional<std::string> nextFile(const FileDialog& d, const char* what);
+    std::string resolve(const std::string& path) const;
+
+    std::string directory_;
+};
+
+}  // namespace ui

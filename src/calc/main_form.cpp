@@ -269,6 +269,9 @@ void MainForm::buildDrawing() {
         shape(name).Filled = true;
         shape(name).FillColor = 0x202020;
     }
+    // The design shows six strings: the banjo's short-string nut and peg are hidden.
+    shape("banjo1").Visible = false;
+    shape("banjo2").Visible = false;
     for (const strings::LineSpec& spec : strings::drawingLines()) {
         auto line = std::make_unique<ui::Line>(std::string(spec.name));
         line->X1 = spec.x1;

@@ -13,7 +13,7 @@
 namespace runner {
 
 class Driver {
-public:
+  public:
     virtual ~Driver() = default;
 
     // Runs the main window's load event and shows the window.
@@ -33,6 +33,8 @@ public:
     virtual std::optional<ui::Value> readForm(const ui::Form& form, std::string_view property) = 0;
     // Saves a window as PNG; false with an explanation in error when it cannot.
     virtual bool screenshot(const ui::Form& form, const std::string& file, std::string& error) = 0;
+    // The scenario is over: let go of the program, which is destroyed next.
+    virtual void finish() {}
 };
 
 }  // namespace runner

@@ -1,0 +1,65 @@
+#include "latin1.h"
+
+namespace runner {
+
+namespace {
+
+bool isUtf8(std::string_view text) {
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        auto c = static_cast<unsigned char>(text[i]);
+        if (c < 0x80) continue;
+        std::size_t follow = (c & 0xE0) == 0xC0   ? 1
+                             : (c & 0xF0) == 0xE0 ? 2
+                             : (c & 0xF8) == 0xF0 ? 3
+                                                  : 0;
+        if (follow == 0 || text.size() - i - 1 < follow) return false;
+        for (std::size_t k = 0; k < follow; ++k)
+            if ((static_cast<unsigned char>(text[++i]) & 0xC0) != 0x80) return false;
+    }
+    return true;
+}
+
+}  // namespace
+
+std::optional<std::string> utf8ToLatin1(std::string_view utf8) {
+    std::string out;
+    for (std::size_t i = 0; i < utf8.size(); ++i) {
+        auto c = static_cast<unsigned char>(utf8[i]);
+        if (c < 0x80) {
+            out += static_cast<char>(c);
+            continue;
+        }
+        // Only the two-byte sequences C2 80 to C3 BF encode U+0080 to U+00FF.
+        if ((c != 0xC2 && c != 0xC3) || i + 1 == utf8.size()) return std::nullopt;
+        auto next = static_cast<unsigned char>(utf8[++i]);
+        if ((next & 0xC0) != 0x80) return std::nullopt;
+        out += static_cast<char>(((c & 0x03) << 6) | (next & 0x3F));
+    }
+    return out;
+}
+
+std::string latin1ToUtf8(std::string_view latin1) {
+    std::string out;
+    for (char ch : latin1) {
+        auto c = static_cast<unsigned char>(ch);
+        if (c < 0x80) {
+            out += ch;
+        } else {
+            out += static_cast<char>(0xC0 | (c >> 6));
+            out += static_cast<char>(0x80 | (c & 0x3F));
+        }
+    }
+    return out;
+}
+
+std::string displayText(std::string_view text) {
+    return isUtf8(text) ? std::string(text) : latin1ToUtf8(text);
+}
+
+bool sameText(std::string_view scenarioText, std::string_view programText) {
+    if (scenarioText == programText) return true;
+    std::optional<std::string> latin1 = utf8ToLatin1(scenarioText);
+    return latin1 && *latin1 == programText;
+}
+
+}  // namespace runner

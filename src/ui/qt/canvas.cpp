@@ -1,0 +1,90 @@
+#include "ui/qt/canvas.h"
+
+#include <QPainter>
+
+#include "ui/qt/colors.h"
+#include "ui/qt/control_view.h"
+
+namespace ui::qt {
+
+namespace {
+
+QRect pixels(const Control& c) {
+    return QRect(toPixels(c.Left), toPixels(c.Top), toPixels(c.Width), toPixels(c.Height));
+}
+
+void paintShape(QPainter& p, const Shape& s) {
+    p.setPen(s.Bordered ? QPen(toQColor(s.BorderColor)) : QPen(Qt::NoPen));
+    p.setBrush(s.Filled ? QBrush(toQColor(s.FillColor)) : QBrush(Qt::NoBrush));
+    QRect r = pixels(s);
+    // The border lies inside the control's box.
+    if (s.Bordered) r.adjust(0, 0, -1, -1);
+    switch (s.ShapeForm) {
+        case Shape::Form::Rectangle:
+            p.drawRect(r);
+            break;
+        case Shape::Form::RoundedRectangle:
+            p.drawRoundedRect(r, 4, 4);
+            break;
+        case Shape::Form::Oval:
+            p.drawEllipse(r);
+            break;
+        case Shape::Form::Circle: {
+            const int d = std::min(r.width(), r.height());
+            p.drawEllipse(QRect(0, 0, d, d).translated(r.center() - QPoint(d / 2, d / 2)));
+            break;
+        }
+    }
+}
+
+void paintLine(QPainter& p, const Line& l) {
+    p.setPen(QPen(toQColor(l.BorderColor), std::max(1, l.BorderWidth)));
+    p.drawLine(QPoint(toPixels(l.X1), toPixels(l.Y1)), QPoint(toPixels(l.X2), toPixels(l.Y2)));
+}
+
+}  // namespace
+
+Canvas::Canvas(const Form& form, QWidget* parent) : QWidget(parent) {
+    for (const Control* c : form.controls())
+        if (c->kind() == ControlKind::Shape || c->kind() == ControlKind::Line)
+            painted_.push_back(c);
+}
+
+std::vector<int> Canvas::signature() const {
+    std::vector<int> s;
+    s.reserve(painted_.size() * 8);
+    for (const Control* c : painted_) {
+        s.push_back(c->Visible);
+        if (c->kind() == ControlKind::Line) {
+            const auto* l = static_cast<const Line*>(c);
+            s.insert(s.end(), {l->X1, l->Y1, l->X2, l->Y2, static_cast<int>(l->BorderColor),
+                               l->BorderWidth});
+        } else {
+            const auto* h = static_cast<const Shape*>(c);
+            s.insert(s.end(), {h->Left, h->Top, h->Width, h->Height, static_cast<int>(h->FillColor),
+                               static_cast<int>(h->BorderColor),
+                               static_cast<int>(h->ShapeForm) * 4 + h->Filled * 2 + h->Bordered});
+        }
+    }
+    return s;
+}
+
+void Canvas::sync() {
+    std::vector<int> now = signature();
+    if (now == last_) return;
+    last_ = std::move(now);
+    update();
+}
+
+void Canvas::paintEvent(QPaintEvent*) {
+    QPainter p(this);
+    for (const Control* c : painted_) {
+        if (!c->Visible) continue;
+        if (c->kind() == ControlKind::Line)
+            paintLine(p, *static_cast<const Line*>(c));
+        else
+            paintShape(p, *static_cast<const Shape*>(c));
+    }
+}
+
+}  // namespace ui::qt

@@ -1,0 +1,78 @@
+// A combo box: choosing an entry runs setListIndex (and so Click); typing runs setText (and so
+// Change). The list, the selected entry and the text follow the model.
+#include <QComboBox>
+#include <QLineEdit>
+
+#include "ui/qt/fonts.h"
+#include "ui/qt/views.h"
+
+namespace ui::qt {
+
+namespace {
+
+class ComboView : public ControlView {
+  public:
+    ComboView(ComboBox& c, QComboBox* b, Dispatch d)
+        : ControlView(c, b, std::move(d)), model_(c), box_(b) {
+        QObject::connect(box_, &QComboBox::activated, [this](int index) {
+            dispatch([this, index] { model_.setListIndex(index); });
+        });
+        QObject::connect(box_->lineEdit(), &QLineEdit::textEdited, [this](const QString& s) {
+            dispatch([this, t = s.toLatin1().toStdString()] { model_.setText(t); });
+        });
+    }
+
+  private:
+    void syncOwn() override {
+        QSignalBlocker block(box_);
+        if (items_ != model_.list()) {
+            box_->clear();
+            for (const std::string& item : model_.list()) box_->addItem(QString::fromLatin1(item));
+            items_ = model_.list();
+        }
+        if (box_->currentIndex() != model_.listIndex()) box_->setCurrentIndex(model_.listIndex());
+        const QString shown = QString::fromLatin1(model_.text());
+        if (box_->currentText() != shown) {
+            box_->setEditText(shown);
+            box_->lineEdit()->setCursorPosition(0);
+        }
+        const auto font =
+            std::tuple(model_.Font.FontName, model_.Font.FontSize, model_.Font.FontBold);
+        if (font_ != font) {
+            box_->setFont(fontFor(model_.Font));
+            font_ = font;
+        }
+    }
+
+    std::optional<Value> readOwn(std::string_view p, int arg) const override {
+        if (p == "Text") return text(box_->currentText());
+        if (p == "ListIndex") return number(box_->currentIndex());
+        if (p == "ListCount") return number(box_->count());
+        if (p == "List") return text(arg >= 0 && arg < box_->count() ? box_->itemText(arg) : "");
+        if (p == "FontBold") return number(box_->font().bold());
+        return std::nullopt;
+    }
+
+    ComboBox& model_;
+    QComboBox* box_;
+    std::vector<std::string> items_;
+    std::optional<std::tuple<std::string, int, bool>> font_;
+};
+
+QComboBox* makeBox(QWidget* parent) {
+    auto* box = new QComboBox(parent);
+    box->setEditable(true);
+    // The model owns the list: typing adds no entry and completes nothing.
+    box->setInsertPolicy(QComboBox::NoInsert);
+    box->setCompleter(nullptr);
+    box->setMaxVisibleItems(20);
+    return box;
+}
+
+}  // namespace
+
+std::unique_ptr<ControlView> makeComboView(ComboBox& c, QWidget* parent, Dispatch d) {
+    return std::make_unique<ComboView>(c, makeBox(parent), std::move(d));
+}
+
+}  // namespace ui::qt

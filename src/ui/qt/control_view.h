@@ -1,0 +1,57 @@
+// One control's widget: made at the design geometry, its input handed to the model, and brought
+// up to date with the model whenever the window syncs. Shapes, lines and menu items have no view:
+// the canvas paints the first two and the menu bar holds the last.
+#pragma once
+
+#include <QRect>
+#include <QString>
+#include <QWidget>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string_view>
+
+#include "ui/controls.h"
+
+namespace ui::qt {
+
+// Hands a model event to the program: runs it, settles the program and syncs every window.
+using Dispatch = std::function<void(const std::function<void()>&)>;
+
+class ControlView {
+  public:
+    ControlView(Control& control, QWidget* widget, Dispatch dispatch);
+    virtual ~ControlView();
+    ControlView(const ControlView&) = delete;
+    ControlView& operator=(const ControlView&) = delete;
+
+    Control& control() const { return control_; }
+    QWidget* widget() const { return widget_; }
+
+    // Applies what changed in the model since the last sync.
+    void sync();
+    // A property as the widget shows it; nothing when the widget cannot show it.
+    std::optional<Value> read(std::string_view property, int arg) const;
+
+  protected:
+    virtual void syncOwn() = 0;
+    virtual std::optional<Value> readOwn(std::string_view property, int arg) const = 0;
+    void dispatch(const std::function<void()>& event) const { dispatch_(event); }
+
+  private:
+    Control& control_;
+    QWidget* widget_;
+    Dispatch dispatch_;
+    std::unique_ptr<QObject> keys_;
+    QRect geometry_;
+    std::optional<bool> visible_, enabled_;
+    std::string tip_;
+};
+
+// The view of a control, or nullptr for the kinds that have none.
+std::unique_ptr<ControlView> makeView(Control& c, QWidget* parent, const Dispatch& dispatch);
+
+// The widget's pixels for a design length in twips.
+int toPixels(int twips);
+
+}  // namespace ui::qt

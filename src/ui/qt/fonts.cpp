@@ -1,0 +1,63 @@
+#include "ui/qt/fonts.h"
+
+#include <QApplication>
+#include <QFontDatabase>
+#include <QFontMetrics>
+
+namespace ui::qt {
+
+namespace {
+
+bool installed(const QString& family) {
+    return QFontDatabase::families().contains(family);
+}
+
+// The design sizes are for a narrow bitmap sans; the sans fonts here run wider, so they are set
+// a little smaller to keep the captions inside their buttons.
+constexpr double kSansScale = 0.85;
+constexpr double kMinimumPointSize = 5.0;
+
+}  // namespace
+
+QFont fixedFont(int pointSize) {
+    QFont f(installed("Courier New") ? QStringLiteral("Courier New")
+                                     : QStringLiteral("DejaVu Sans Mono"));
+    f.setStyleHint(QFont::Monospace);
+    f.setFixedPitch(true);
+    f.setPointSize(pointSize);
+    return f;
+}
+
+QFont fontFor(const FontProps& props) {
+    const QString family = QString::fromLatin1(props.FontName);
+    QFont f;
+    if (family == "Courier New") {
+        f = fixedFont(props.FontSize);
+    } else if (family == "Script") {
+        // The logo's handwriting face: a chancery where there is one, else an italic serif.
+        f = QFont(installed("Z003") ? QStringLiteral("Z003") : QStringLiteral("serif"));
+        f.setStyleHint(QFont::Serif);
+        f.setItalic(true);
+        f.setPointSizeF(props.FontSize);
+    } else if (family == "MS Sans Serif" || !installed(family)) {
+        f = QApplication::font();
+        f.setPointSizeF(props.FontSize * kSansScale);
+    } else {
+        f = QFont(family);
+        f.setPointSizeF(props.FontSize);
+    }
+    f.setBold(props.FontBold);
+    return f;
+}
+
+QFont fitted(QFont font, const QString& text, QSize box, bool wrap) {
+    const int flags = Qt::AlignCenter | (wrap ? Qt::TextWordWrap : 0);
+    while (font.pointSizeF() > kMinimumPointSize) {
+        const QRect need = QFontMetrics(font).boundingRect(QRect(QPoint(), box), flags, text);
+        if (need.width() <= box.width() && need.height() <= box.height()) break;
+        font.setPointSizeF(font.pointSizeF() - 0.5);
+    }
+    return font;
+}
+
+}  // namespace ui::qt

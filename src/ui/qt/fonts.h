@@ -1,0 +1,18 @@
+// The fonts of the windows: the design's families mapped onto what this machine has.
+#pragma once
+
+#include <QFont>
+
+#include "ui/controls.h"
+
+namespace ui::qt {
+
+// A fixed-pitch font of the size: Courier New when installed, else DejaVu Sans Mono.
+QFont fixedFont(int pointSize);
+// The font a control's design font stands for here.
+QFont fontFor(const FontProps& props);
+// The largest size, down to a readable minimum, at which the text fits the box (word-wrapped
+// when wrap is set).
+QFont fitted(QFont font, const QString& text, QSize box, bool wrap);
+
+}  // namespace ui::qt

@@ -1,0 +1,86 @@
+#include "ui/qt/form_window.h"
+
+#include <QCloseEvent>
+#include <QLayout>
+#include <QMenuBar>
+
+#include "ui/qt/canvas.h"
+#include "ui/qt/menu_bar.h"
+
+namespace ui::qt {
+
+FormWindow::FormWindow(Form& form, Dispatch dispatch)
+    : form_(form), name_(form.name()), canvas_(new Canvas(form, this)) {
+    dispatch_ = [this, d = std::move(dispatch)](const std::function<void()>& event) {
+        if (!retired_) d(event);
+    };
+    setObjectName(QString::fromLatin1(name_));
+    setCentralWidget(canvas_);
+    // The window takes the size of its client area and menu bar; the user does not resize it.
+    if (!form.Resizable) layout()->setSizeConstraint(QLayout::SetFixedSize);
+    if (!form.menuBar().empty()) menus_ = std::make_unique<MenuBarView>(form, menuBar(), dispatch_);
+    for (Control* c : form.controls()) {
+        if (auto v = makeView(*c, canvas_, dispatch_)) {
+            byControl_[c] = v.get();
+            views_.push_back(std::move(v));
+        }
+    }
+}
+
+FormWindow::~FormWindow() = default;
+
+void FormWindow::retire() {
+    retired_ = true;
+    canvas_->retire();
+}
+
+void FormWindow::syncWindow() {
+    if (caption_ != form_.Caption) {
+        setWindowTitle(QString::fromLatin1(form_.Caption));
+        caption_ = form_.Caption;
+    }
+    const QSize size(toPixels(form_.Width), toPixels(form_.Height));
+    if (size != size_) {
+        canvas_->setFixedSize(size);
+        adjustSize();
+        size_ = size;
+    }
+    const QPoint position(toPixels(form_.Left), toPixels(form_.Top));
+    if (position != position_) {
+        move(position);
+        position_ = position;
+    }
+}
+
+void FormWindow::sync() {
+    if (retired_) return;
+    syncWindow();
+    for (auto& v : views_) v->sync();
+    if (menus_) menus_->sync();
+    canvas_->sync();
+    if (form_.Visible != isVisible()) setVisible(form_.Visible);
+    if (focus_ != form_.focus()) {
+        focus_ = form_.focus();
+        if (ControlView* v = focus_ ? view(*focus_) : nullptr) v->widget()->setFocus();
+    }
+}
+
+ControlView* FormWindow::view(const Control& c) const {
+    auto it = byControl_.find(&c);
+    return it == byControl_.end() ? nullptr : it->second;
+}
+
+QAction* FormWindow::action(const MenuItem& item) const {
+    return menus_ ? menus_->action(item) : nullptr;
+}
+
+std::optional<Value> FormWindow::readMenu(const MenuItem& item, std::string_view property) const {
+    return menus_ ? menus_->read(item, property) : std::nullopt;
+}
+
+void FormWindow::closeEvent(QCloseEvent* e) {
+    e->ignore();
+    dispatch_([this] { form_.closeBox(); });
+}
+
+}  // namespace ui::qt

@@ -1,0 +1,56 @@
+// The real window of one form: the menu bar, the canvas at the design client size and a view for
+// every control, in drawing order. Its close box asks the model; the model decides.
+#pragma once
+
+#include <QMainWindow>
+#include <memory>
+#include <string>
+#include <unordered_map>
+#include <vector>
+
+#include "ui/form.h"
+#include "ui/qt/control_view.h"
+
+namespace ui::qt {
+
+class Canvas;
+class MenuBarView;
+
+class FormWindow : public QMainWindow {
+    Q_OBJECT
+  public:
+    FormWindow(Form& form, Dispatch dispatch);
+    ~FormWindow() override;
+
+    Form& form() const { return form_; }
+    const std::string& formName() const { return name_; }
+
+    void sync();
+    // The form is gone: forward nothing more and paint nothing more from it.
+    void retire();
+
+    ControlView* view(const Control& c) const;
+    QAction* action(const MenuItem& item) const;
+    std::optional<Value> readMenu(const MenuItem& item, std::string_view property) const;
+
+  protected:
+    void closeEvent(QCloseEvent* e) override;
+
+  private:
+    void syncWindow();
+
+    Form& form_;
+    std::string name_;
+    bool retired_ = false;
+    Dispatch dispatch_;
+    Canvas* canvas_;
+    std::unique_ptr<MenuBarView> menus_;
+    std::vector<std::unique_ptr<ControlView>> views_;
+    std::unordered_map<const Control*, ControlView*> byControl_;
+    std::string caption_;
+    QSize size_;
+    QPoint position_;
+    const Control* focus_ = nullptr;
+};
+
+}  // namespace ui::qt

@@ -1,0 +1,106 @@
+#include "ui/qt/qt_platform.h"
+
+#include <QApplication>
+#include <QFileDialog>
+#include <QMessageBox>
+#include <QProcess>
+#include <QScreen>
+#include <QStandardPaths>
+
+#include "ui/disk.h"
+#include "ui/value.h"
+
+namespace ui::qt {
+
+namespace {
+
+QString latin1(const std::string& s) {
+    return QString::fromLatin1(s);
+}
+
+QString titleOf(const std::string& title) {
+    return latin1(title.empty() ? std::string(kProgramTitle) : title);
+}
+
+// Qt's filter: "Description (patterns)", patterns separated by blanks.
+QStringList filtersOf(const FileDialog& d) {
+    QStringList out;
+    for (const auto& [description, pattern] : d.filters) {
+        const QString patterns = latin1(pattern).replace(';', ' ');
+        const QString text = latin1(description);
+        out << (text.endsWith('(' + patterns + ')') ? text : text + " (" + patterns + ')');
+    }
+    return out;
+}
+
+using Chooser = QString (*)(QWidget*, const QString&, const QString&, const QString&, QString*,
+                            QFileDialog::Options);
+
+std::optional<std::string> choose(Chooser chooser, const FileDialog& d) {
+    const QStringList filters = filtersOf(d);
+    QString selected = d.selectedFilter >= 0 && d.selectedFilter < filters.size()
+                           ? filters[d.selectedFilter]
+                           : QString();
+    const QString path = chooser(QApplication::activeWindow(), latin1(d.title),
+                                 latin1(d.initialDirectory), filters.join(";;"), &selected, {});
+    if (path.isEmpty()) return std::nullopt;
+    return path.toLatin1().toStdString();
+}
+
+}  // namespace
+
+bool QtPlatform::message(const Message& m) {
+    const QMessageBox::Icon icon = m.icon == MessageIcon::Critical      ? QMessageBox::Critical
+                                   : m.icon == MessageIcon::Information ? QMessageBox::Information
+                                                                        : QMessageBox::NoIcon;
+    const bool yesNo = m.buttons == MessageButtons::YesNo;
+    QMessageBox box(icon, titleOf(m.title), latin1(m.text).replace("\r\n", "\n"),
+                    yesNo ? QMessageBox::Yes | QMessageBox::No : QMessageBox::Ok,
+                    QApplication::activeWindow());
+    box.setTextFormat(Qt::PlainText);
+    return box.exec() == QMessageBox::Yes;
+}
+
+std::optional<std::string> QtPlatform::openFile(const FileDialog& d) {
+    return choose(&QFileDialog::getOpenFileName, d);
+}
+
+std::optional<std::string> QtPlatform::saveFile(const FileDialog& d) {
+    return choose(&QFileDialog::getSaveFileName, d);
+}
+
+void QtPlatform::beep() {
+    QApplication::beep();
+}
+
+bool QtPlatform::startProgram(const std::string& program, const std::vector<std::string>& args) {
+    const QString path = QStandardPaths::findExecutable(latin1(program));
+    if (path.isEmpty()) return false;
+    QStringList arguments;
+    for (const std::string& a : args) arguments << latin1(a);
+    return QProcess::startDetached(path, arguments);
+}
+
+ScreenSize QtPlatform::screen() const {
+    const QScreen* s = QGuiApplication::primaryScreen();
+    const QSize size = s ? s->geometry().size() : QSize(1024, 768);
+    return {size.width() * kTwipsPerPixel, size.height() * kTwipsPerPixel};
+}
+
+bool QtPlatform::exists(const std::string& path) const {
+    return disk::exists(path);
+}
+
+std::optional<std::string> QtPlatform::readFile(const std::string& path) const {
+    return disk::read(path);
+}
+
+bool QtPlatform::writeFile(const std::string& path, const std::string& content) {
+    return disk::replace(path, content);
+}
+
+std::string QtPlatform::currentDirectory() const {
+    return disk::currentDirectory();
+}
+
+}  // namespace ui::qt

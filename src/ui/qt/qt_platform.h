@@ -1,0 +1,28 @@
+// The platform port of the real program: Qt message boxes and file dialogs, the system beep, the
+// default printer, programs started without a shell, and the local disk.
+#pragma once
+
+#include "ui/platform.h"
+
+namespace ui::qt {
+
+class QtPlatform : public Platform {
+  public:
+    bool message(const Message& m) override;
+    std::optional<std::string> openFile(const FileDialog& d) override;
+    std::optional<std::string> saveFile(const FileDialog& d) override;
+    void beep() override;
+    // Prints on the default printer. With no printer at all it offers to save the page as PDF;
+    // declining that is the user's choice, not a failure.
+    bool print(const std::string& text, int fontSize) override;
+    bool startProgram(const std::string& program, const std::vector<std::string>& args) override;
+    ScreenSize screen() const override;
+
+    // Through ui/disk.h: a write replaces the file atomically (temporary file, fsync, rename).
+    bool exists(const std::string& path) const override;
+    std::optional<std::string> readFile(const std::string& path) const override;
+    bool writeFile(const std::string& path, const std::string& content) override;
+    std::string currentDirectory() const override;
+};
+
+}  // namespace ui::qt

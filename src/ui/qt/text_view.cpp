@@ -1,0 +1,80 @@
+// A text box: typing runs the model's Change through setText; a press runs Click. Read-only
+// readouts follow the model's Locked. Text, alignment, colour and font follow the model.
+#include "ui/qt/cell_edit.h"
+#include "ui/qt/colors.h"
+#include "ui/qt/fonts.h"
+#include "ui/qt/views.h"
+
+namespace ui::qt {
+
+namespace {
+
+class TextView : public ControlView {
+  public:
+    TextView(TextBox& c, CellEdit* e, Dispatch d)
+        : ControlView(c, e, std::move(d)), model_(c), edit_(e) {
+        edit_->setTextMargins(0, 0, 0, 0);
+        edit_->onPress = [this] { dispatch([this] { model_.click(); }); };
+        QObject::connect(edit_, &QLineEdit::textEdited, [this](const QString& s) {
+            dispatch([this, t = s.toLatin1().toStdString()] { model_.setText(t); });
+        });
+    }
+
+  private:
+    void syncOwn() override {
+        if (!drops_ && model_.onDragDrop) {
+            edit_->setAcceptDrops(true);
+            edit_->onDrop = [this](Control& source) {
+                dispatch([this, &source] {
+                    if (model_.onDragDrop) model_.onDragDrop(source);
+                });
+            };
+            drops_ = true;
+        }
+        const QString shown = QString::fromLatin1(model_.text());
+        if (edit_->text() != shown) {
+            edit_->setText(shown);
+            edit_->setCursorPosition(0);
+        }
+        if (edit_->isReadOnly() != model_.Locked) edit_->setReadOnly(model_.Locked);
+        const Qt::Alignment align = model_.Alignment == 2   ? Qt::AlignHCenter
+                                    : model_.Alignment == 1 ? Qt::AlignRight
+                                                            : Qt::AlignLeft;
+        if (!(edit_->alignment() & align)) edit_->setAlignment(align | Qt::AlignVCenter);
+        if (back_ != model_.BackColor) {
+            QPalette p = edit_->palette();
+            p.setColor(QPalette::Base, toQColor(model_.BackColor));
+            edit_->setPalette(p);
+            back_ = model_.BackColor;
+        }
+        const auto font =
+            std::tuple(model_.Font.FontName, model_.Font.FontSize, model_.Font.FontBold);
+        if (font_ != font) {
+            edit_->setFont(fontFor(model_.Font));
+            font_ = font;
+        }
+    }
+
+    std::optional<Value> readOwn(std::string_view p, int) const override {
+        if (p == "Text") return text(edit_->text());
+        if (p == "BackColor")
+            return number(fromQColor(edit_->palette().color(QPalette::Base), model_.BackColor));
+        if (p == "Locked") return number(edit_->isReadOnly());
+        if (p == "FontBold") return number(edit_->font().bold());
+        return std::nullopt;
+    }
+
+    TextBox& model_;
+    CellEdit* edit_;
+    bool drops_ = false;
+    std::optional<Color> back_;
+    std::optional<std::tuple<std::string, int, bool>> font_;
+};
+
+}  // namespace
+
+std::unique_ptr<ControlView> makeTextView(TextBox& c, QWidget* parent, Dispatch d) {
+    return std::make_unique<TextView>(c, new CellEdit(c, parent), std::move(d));
+}
+
+}  // namespace ui::qt

@@ -1,0 +1,132 @@
+// The binding over a small form of its own: what the scenarios cannot easily provoke.
+#include <gtest/gtest.h>
+
+#include <QAction>
+#include <QApplication>
+#include <QLineEdit>
+#include <QSignalSpy>
+#include <QTest>
+
+#include "ui/qt/binding.h"
+
+namespace {
+
+class TestForm : public ui::Form {
+  public:
+    TestForm() : ui::Form("test") {
+        Width = 3000;
+        Height = 1500;
+        Visible = true;
+        box.Left = 1190;  // not a whole number of pixels
+        box.Width = 1000;
+        box.Height = 300;
+        close.Top = 600;
+        close.Width = 900;
+        close.Height = 375;
+        add(box);
+        add(close);
+        mark.Caption = "Mark";
+        menu.Caption = "Menu";
+        menu.add(mark);
+        addMenu(menu);
+        registerMenu(menu);
+    }
+    ui::TextBox box{"box"};
+    ui::CommandButton close{"close"};
+    ui::MenuItem menu{"menu"}, mark{"mark"};
+};
+
+class TestApp : public ui::Application {
+  public:
+    std::vector<ui::Form*> forms() const override {
+        return form ? std::vector<ui::Form*>{form.get()} : std::vector<ui::Form*>{};
+    }
+    void settle() override {
+        if (discard) form.reset();
+        discard = false;
+    }
+    bool ended() const override { return over; }
+
+    std::unique_ptr<TestForm> form = std::make_unique<TestForm>();
+    bool discard = false;
+    bool over = false;
+};
+
+class BindingTest : public ::testing::Test {
+  protected:
+    void SetUp() override { binding.sync(); }
+    TestApp app;
+    ui::qt::Binding binding{app};
+};
+
+TEST_F(BindingTest, TypedTextThatChangeRejectsIsPutBack) {
+    app.form->box.onChange = [this] { app.form->box.setText("kept"); };
+    auto* edit = qobject_cast<QLineEdit*>(binding.widget(app.form->box));
+    ASSERT_NE(edit, nullptr);
+    QTest::keyClicks(edit, "x");
+    EXPECT_EQ(app.form->box.text(), "kept");
+    EXPECT_EQ(edit->text(), "kept");
+}
+
+TEST_F(BindingTest, ReadsBackTheModelValueTheWidgetShows) {
+    const ui::TextBox& box = app.form->box;
+    EXPECT_EQ(binding.readBack(box, "Left", -1), ui::Value{std::int64_t{1190}});
+    EXPECT_EQ(binding.readBack(box, "BackColor", -1),
+              ui::Value{std::int64_t{ui::kWindowBackground}});
+    app.form->box.BackColor = 0x0000FF;
+    app.form->box.Left = 1500;
+    binding.sync();
+    EXPECT_EQ(binding.readBack(box, "BackColor", -1), ui::Value{std::int64_t{0x0000FF}});
+    EXPECT_EQ(binding.readBack(box, "Left", -1), ui::Value{std::int64_t{1500}});
+    // What the widget differs in reads as the widget shows it.
+    binding.widget(box)->move(10, 0);
+    EXPECT_EQ(binding.readBack(box, "Left", -1), ui::Value{std::int64_t{150}});
+}
+
+TEST_F(BindingTest, MenuCheckFollowsTheModelNotTheClick) {
+    QAction* mark = binding.action(app.form->mark);
+    ASSERT_NE(mark, nullptr);
+    mark->trigger();  // the model leaves it unchecked
+    EXPECT_FALSE(mark->isChecked());
+    app.form->mark.onClick = [this] { app.form->mark.Checked = true; };
+    mark->trigger();
+    EXPECT_TRUE(mark->isChecked());
+    mark->trigger();  // stays checked: a click on a checkable action must not clear it
+    EXPECT_TRUE(mark->isChecked());
+}
+
+TEST_F(BindingTest, WindowClosedFromItsOwnButtonGoesSafely) {
+    app.form->close.onClick = [this] { app.discard = true; };
+    QPointer<QWidget> window = binding.window(*app.form);
+    QWidget* button = binding.widget(app.form->close);
+    ASSERT_TRUE(window && window->isVisible());
+    QTest::mouseClick(button, Qt::LeftButton);
+    EXPECT_FALSE(app.form);
+    EXPECT_FALSE(window->isVisible());
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_TRUE(window.isNull());
+}
+
+TEST_F(BindingTest, CloseBoxAsksTheModelAndEndIsSignalledOnce) {
+    QSignalSpy ended(&binding, &ui::qt::Binding::ended);
+    int asked = 0;
+    app.form->onClose = [&] {
+        ++asked;
+        app.over = true;
+    };
+    QWidget* window = binding.window(*app.form);
+    window->close();
+    EXPECT_EQ(asked, 1);
+    EXPECT_TRUE(window->isVisible());  // the model decides; it did not hide the window
+    binding.sync();
+    EXPECT_EQ(ended.count(), 1);
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication qt(argc, argv);
+    ::testing::InitGoogleTest(&argc, argv);
+    return RUN_ALL_TESTS();
+}

@@ -14,6 +14,21 @@ bool set(const char* name) {
     return value != nullptr && *value != '\0';
 }
 
+// While the window system is being opened, Qt's complaints are held back; if it cannot be
+// opened at all, the program says so in one line and exits instead of aborting.
+QString pendingWarning;
+
+void startupMessages(QtMsgType type, const QMessageLogContext&, const QString& message) {
+    if (type != QtFatalMsg) {
+        if (pendingWarning.isEmpty()) pendingWarning = message;
+        return;
+    }
+    const QString why = pendingWarning.isEmpty() ? message : pendingWarning;
+    std::fprintf(stderr, "harmovel: cannot open a window: %s\n",
+                 why.section('\n', 0, 0).toLocal8Bit().constData());
+    std::_Exit(1);
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -23,7 +38,9 @@ int main(int argc, char** argv) {
                    stderr);
         return 1;
     }
+    qInstallMessageHandler(startupMessages);
     QApplication qt(argc, argv);
+    qInstallMessageHandler(nullptr);
     QApplication::setApplicationName("harmovel");
     // The program decides when it ends, not the last window closing.
     QApplication::setQuitOnLastWindowClosed(false);

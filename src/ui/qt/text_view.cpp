@@ -31,10 +31,12 @@ class TextView : public ControlView {
             };
             drops_ = true;
         }
-        const QString shown = QString::fromLatin1(model_.text());
-        if (edit_->text() != shown) {
-            edit_->setText(shown);
-            edit_->setCursorPosition(0);
+        // The text comes last: a change of font or alignment lays the shown text out again.
+        const auto font =
+            std::tuple(model_.Font.FontName, model_.Font.FontSize, model_.Font.FontBold);
+        if (font_ != font) {
+            edit_->setFont(fontFor(model_.Font));
+            font_ = font;
         }
         if (edit_->isReadOnly() != model_.Locked) edit_->setReadOnly(model_.Locked);
         const Qt::Alignment align = model_.Alignment == 2   ? Qt::AlignHCenter
@@ -47,11 +49,10 @@ class TextView : public ControlView {
             edit_->setPalette(p);
             back_ = model_.BackColor;
         }
-        const auto font =
-            std::tuple(model_.Font.FontName, model_.Font.FontSize, model_.Font.FontBold);
-        if (font_ != font) {
-            edit_->setFont(fontFor(model_.Font));
-            font_ = font;
+        const QString shown = QString::fromLatin1(model_.text());
+        if (edit_->text() != shown) {
+            edit_->setText(shown);
+            edit_->setCursorPosition(0);
         }
     }
 

@@ -2,17 +2,10 @@
 
 #include "calc/program.h"
 #include "strings/fingering.h"
+#include "strings/fretboard.h"
 #include "strings/fretboard_geometry.h"
 
 namespace strings {
-
-namespace {
-
-bool lefthanded(const calc::MainForm& m) {
-    return m.cboleft.text() == "Left Hand";
-}
-
-}  // namespace
 
 void getcapo(calc::Program& p, int fret) {
     calc::MainForm& m = p.main();

@@ -10,10 +10,6 @@ namespace strings {
 
 namespace {
 
-bool lefthanded(const calc::MainForm& m) {
-    return m.cboleft.text() == "Left Hand";
-}
-
 void layout(calc::Program& p, StringLayout code) {
     calc::MainForm& m = p.main();
     for (int position = 0; position < kPositionCount; ++position) {
@@ -104,6 +100,10 @@ void doline(calc::Program& p, int s, std::string note) {
 
 void doalldoline(calc::Program& p) {
     for (int s = 0; s < 6; ++s) doline(p, s, p.main().Text1[s].text());
+}
+
+bool lefthanded(const calc::MainForm& m) {
+    return m.cboleft.text() == "Left Hand";
 }
 
 void dorightlefthand(calc::Program& p) {

@@ -5,8 +5,9 @@
 #include <string>
 
 namespace calc {
+class MainForm;
 class Program;
-}
+}  // namespace calc
 
 namespace strings {
 
@@ -20,6 +21,8 @@ void normnotes(calc::Program& p);
 void doline(calc::Program& p, int s, std::string note);
 // Fills every string again from its nut cell, under the spelling in force.
 void doalldoline(calc::Program& p);
+// The view is left-handed exactly when the view list shows "Left Hand".
+bool lefthanded(const calc::MainForm& m);
 void dorightlefthand(calc::Program& p);
 void right6(calc::Program& p);
 void left6(calc::Program& p);

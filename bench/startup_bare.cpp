@@ -1,5 +1,5 @@
-// A bare Qt window of the same size with N plain widgets (buttons, line edits, labels) and a
-// menu bar, ended at its first paint: the yardstick for the program's start-up.
+// A bare Qt window of the same size with N plain widgets (buttons, line edits, labels) tiling its
+// client area, and a menu bar, ended at its first paint: the yardstick for the program's start-up.
 #include <QApplication>
 #include <QLabel>
 #include <QLineEdit>
@@ -32,7 +32,10 @@ int main(int argc, char** argv) {
                 w = new QLabel("label", client);
                 break;
         }
-        w->setGeometry((i * 37) % 650, (i * 23) % 520, 33, 19);
+        // A grid over the whole client area, as the program's controls cover it.
+        const int columns = 17, rows = (count + columns - 1) / columns;
+        const int width = 689 / columns, height = 553 / rows;
+        w->setGeometry((i % columns) * width, (i / columns) * height, width, height);
     }
     window.setCentralWidget(client);
     window.show();

@@ -75,6 +75,7 @@ class TextView : public ControlView {
 }  // namespace
 
 std::unique_ptr<ControlView> makeTextView(TextBox& c, QWidget* parent, Dispatch d) {
+    if (c.Locked && !c.onDragDrop) return makeReadoutView(c, parent, std::move(d));
     return std::make_unique<TextView>(c, new CellEdit(c, parent), std::move(d));
 }
 

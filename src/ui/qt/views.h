@@ -7,6 +7,8 @@ namespace ui::qt {
 
 std::unique_ptr<ControlView> makeButtonView(CommandButton& c, QWidget* parent, Dispatch d);
 std::unique_ptr<ControlView> makeTextView(TextBox& c, QWidget* parent, Dispatch d);
+// A read-only text box that takes no drops: a light self-drawn box instead of a line edit.
+std::unique_ptr<ControlView> makeReadoutView(TextBox& c, QWidget* parent, Dispatch d);
 std::unique_ptr<ControlView> makeComboView(ComboBox& c, QWidget* parent, Dispatch d);
 std::unique_ptr<ControlView> makeCheckView(CheckBox& c, QWidget* parent, Dispatch d);
 std::unique_ptr<ControlView> makeOptionView(OptionButton& c, QWidget* parent, Dispatch d);

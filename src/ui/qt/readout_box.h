@@ -1,0 +1,31 @@
+// A read-only text box drawn by itself: a sunken box in its background colour with one line of
+// text, reporting mouse presses. Far lighter than a line edit, for the many readouts and cells
+// that the program fills and the user only clicks.
+#pragma once
+
+#include <QWidget>
+#include <functional>
+
+namespace ui::qt {
+
+class ReadoutBox : public QWidget {
+    Q_OBJECT
+  public:
+    explicit ReadoutBox(QWidget* parent);
+
+    QString text() const { return text_; }
+    void setText(const QString& text);
+    Qt::Alignment alignment() const { return alignment_; }
+    void setAlignment(Qt::Alignment alignment);
+    std::function<void()> onPress;
+
+  protected:
+    void paintEvent(QPaintEvent* e) override;
+    void mousePressEvent(QMouseEvent* e) override;
+
+  private:
+    QString text_;
+    Qt::Alignment alignment_ = Qt::AlignLeft | Qt::AlignVCenter;
+};
+
+}  // namespace ui::qt

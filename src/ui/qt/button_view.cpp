@@ -25,9 +25,9 @@ class ButtonView : public ControlView {
                                 model_.Width, model_.Height);
         if (caption_ != model_.Caption || fontChanged) {
             const QString caption = QString::fromLatin1(model_.Caption);
-            button_->setText(caption);
             const QSize box(toPixels(model_.Width) - 2, toPixels(model_.Height) - 2);
             button_->setFont(fitted(fontFor(model_.Font), caption, box, true));
+            button_->setText(caption);
             caption_ = model_.Caption;
             font_ = {model_.Font.FontName, model_.Font.FontSize, model_.Font.FontBold, model_.Width,
                      model_.Height};

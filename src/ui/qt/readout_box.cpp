@@ -35,8 +35,7 @@ void ReadoutBox::paintEvent(QPaintEvent*) {
     p.drawLine(r.topRight(), r.bottomRight());
     p.setPen(palette().color(isEnabled() ? QPalette::Active : QPalette::Disabled, QPalette::Text));
     const QRect inner = r.adjusted(2, 1, -2, -1);
-    p.drawText(inner, static_cast<int>(alignment_),
-               fontMetrics().elidedText(text_, Qt::ElideNone, inner.width()));
+    p.drawText(inner, static_cast<int>(alignment_), text_);
 }
 
 void ReadoutBox::mousePressEvent(QMouseEvent* e) {

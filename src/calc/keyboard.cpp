@@ -23,8 +23,6 @@ bool containsNoCase(std::string_view haystack, std::string_view needle) {
 // stand anywhere in it ("Eb" marks "D# Eb").
 bool marks(std::string_view readout, std::string_view caption) {
     if (readout.size() == 1) return readout == caption;
-    // An empty readout holds no note, like " ".
-    if (readout.empty()) return false;
     return containsNoCase(caption, readout);
 }
 

@@ -8,6 +8,7 @@
 #include <QTest>
 
 #include "ui/qt/binding.h"
+#include "ui/qt/fonts.h"
 
 namespace {
 
@@ -123,6 +124,15 @@ TEST_F(BindingTest, CloseBoxAsksTheModelAndEndIsSignalledOnce) {
 }
 
 }  // namespace
+
+// Chord pages line up only in a font whose glyphs all have one width.
+TEST(Fonts, FixedFontIsFixedPitchAtItsSize) {
+    const QFont font = ui::qt::fixedFont(8);
+    const QFontMetrics metrics(font);
+    EXPECT_TRUE(QFontInfo(font).fixedPitch()) << QFontInfo(font).family().toStdString();
+    EXPECT_EQ(metrics.horizontalAdvance("i"), metrics.horizontalAdvance("W"));
+    EXPECT_EQ(font.pointSize(), 8);
+}
 
 int main(int argc, char** argv) {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");

@@ -24,9 +24,7 @@ class LabelView : public ControlView {
             label_->setText(QString::fromLatin1(model_.Caption));
             caption_ = model_.Caption;
         }
-        const Qt::Alignment align = model_.Alignment == 2   ? Qt::AlignHCenter
-                                    : model_.Alignment == 1 ? Qt::AlignRight
-                                                            : Qt::AlignLeft;
+        const Qt::Alignment align = horizontalAlignment(model_.Alignment);
         if (label_->alignment() != (align | Qt::AlignTop))
             label_->setAlignment(align | Qt::AlignTop);
         const auto colours = std::tuple(model_.ForeColor, model_.BackColor, model_.Transparent);

@@ -24,9 +24,7 @@ class ReadoutView : public ControlView {
             box_->setFont(fontFor(model_.Font));
             font_ = font;
         }
-        const Qt::Alignment align = model_.Alignment == 2   ? Qt::AlignHCenter
-                                    : model_.Alignment == 1 ? Qt::AlignRight
-                                                            : Qt::AlignLeft;
+        const Qt::Alignment align = horizontalAlignment(model_.Alignment);
         box_->setAlignment(align | Qt::AlignVCenter);
         if (back_ != model_.BackColor) {
             QPalette p = box_->palette();

@@ -39,9 +39,7 @@ class TextView : public ControlView {
             font_ = font;
         }
         if (edit_->isReadOnly() != model_.Locked) edit_->setReadOnly(model_.Locked);
-        const Qt::Alignment align = model_.Alignment == 2   ? Qt::AlignHCenter
-                                    : model_.Alignment == 1 ? Qt::AlignRight
-                                                            : Qt::AlignLeft;
+        const Qt::Alignment align = horizontalAlignment(model_.Alignment);
         if (!(edit_->alignment() & align)) edit_->setAlignment(align | Qt::AlignVCenter);
         if (back_ != model_.BackColor) {
             QPalette p = edit_->palette();

@@ -17,6 +17,11 @@ std::unique_ptr<ControlView> makeFrameView(Frame& c, QWidget* parent, Dispatch d
 std::unique_ptr<ControlView> makeImageView(Image& c, QWidget* parent, Dispatch d);
 std::unique_ptr<ControlView> makeRichTextView(RichTextBox& c, QWidget* parent, Dispatch d);
 
+// The horizontal alignment of a design Alignment value: 0 left, 1 right, 2 centre.
+inline Qt::Alignment horizontalAlignment(int alignment) {
+    return alignment == 2 ? Qt::AlignHCenter : alignment == 1 ? Qt::AlignRight : Qt::AlignLeft;
+}
+
 // Shared by the views: a number or a text as a property value.
 inline Value number(std::int64_t n) {
     return Value{n};

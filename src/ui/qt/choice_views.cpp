@@ -28,12 +28,7 @@ class ChoiceView : public ControlView {
             button_->setText(QString::fromLatin1(model_.Caption));
             caption_ = model_.Caption;
         }
-        const auto font =
-            std::tuple(model_.Font.FontName, model_.Font.FontSize, model_.Font.FontBold);
-        if (font_ != font) {
-            button_->setFont(fontFor(model_.Font));
-            font_ = font;
-        }
+        font_.apply(button_, model_.Font);
     }
 
     std::optional<Value> readOwn(std::string_view p, int) const override {
@@ -46,7 +41,7 @@ class ChoiceView : public ControlView {
     Model& model_;
     Widget* button_;
     std::optional<std::string> caption_;
-    std::optional<std::tuple<std::string, int, bool>> font_;
+    FontFollower font_;
 };
 
 }  // namespace

@@ -36,12 +36,7 @@ class ComboView : public ControlView {
             box_->setEditText(shown);
             box_->lineEdit()->setCursorPosition(0);
         }
-        const auto font =
-            std::tuple(model_.Font.FontName, model_.Font.FontSize, model_.Font.FontBold);
-        if (font_ != font) {
-            box_->setFont(fontFor(model_.Font));
-            font_ = font;
-        }
+        font_.apply(box_, model_.Font);
     }
 
     std::optional<Value> readOwn(std::string_view p, int arg) const override {
@@ -56,7 +51,7 @@ class ComboView : public ControlView {
     ComboBox& model_;
     QComboBox* box_;
     std::vector<std::string> items_;
-    std::optional<std::tuple<std::string, int, bool>> font_;
+    FontFollower font_;
 };
 
 QComboBox* makeBox(QWidget* parent) {

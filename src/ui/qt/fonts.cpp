@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QFontDatabase>
 #include <QFontMetrics>
+#include <QWidget>
 
 namespace ui::qt {
 
@@ -58,6 +59,13 @@ QFont fitted(QFont font, const QString& text, QSize box, bool wrap) {
         font.setPointSizeF(font.pointSizeF() - 0.5);
     }
     return font;
+}
+
+void FontFollower::apply(QWidget* widget, const FontProps& props) {
+    const auto font = std::tuple(props.FontName, props.FontSize, props.FontBold);
+    if (last_ == font) return;
+    widget->setFont(fontFor(props));
+    last_ = font;
 }
 
 }  // namespace ui::qt

@@ -2,6 +2,9 @@
 #pragma once
 
 #include <QFont>
+#include <optional>
+#include <string>
+#include <tuple>
 
 #include "ui/controls.h"
 
@@ -14,5 +17,14 @@ QFont fontFor(const FontProps& props);
 // The largest size, down to a readable minimum, at which the text fits the box (word-wrapped
 // when wrap is set).
 QFont fitted(QFont font, const QString& text, QSize box, bool wrap);
+
+// Gives a widget the font of its model whenever the model's font has changed since last time.
+class FontFollower {
+  public:
+    void apply(QWidget* widget, const FontProps& props);
+
+  private:
+    std::optional<std::tuple<std::string, int, bool>> last_;
+};
 
 }  // namespace ui::qt

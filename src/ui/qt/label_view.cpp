@@ -36,12 +36,7 @@ class LabelView : public ControlView {
             label_->setAutoFillBackground(!model_.Transparent);
             colours_ = colours;
         }
-        const auto font =
-            std::tuple(model_.Font.FontName, model_.Font.FontSize, model_.Font.FontBold);
-        if (font_ != font) {
-            label_->setFont(fontFor(model_.Font));
-            font_ = font;
-        }
+        font_.apply(label_, model_.Font);
     }
 
     std::optional<Value> readOwn(std::string_view p, int) const override {
@@ -59,7 +54,7 @@ class LabelView : public ControlView {
     ClickLabel* label_;
     std::optional<std::string> caption_;
     std::optional<std::tuple<Color, Color, bool>> colours_;
-    std::optional<std::tuple<std::string, int, bool>> font_;
+    FontFollower font_;
 };
 
 }  // namespace

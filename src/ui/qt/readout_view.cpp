@@ -18,12 +18,7 @@ class ReadoutView : public ControlView {
 
   private:
     void syncOwn() override {
-        const auto font =
-            std::tuple(model_.Font.FontName, model_.Font.FontSize, model_.Font.FontBold);
-        if (font_ != font) {
-            box_->setFont(fontFor(model_.Font));
-            font_ = font;
-        }
+        font_.apply(box_, model_.Font);
         const Qt::Alignment align = horizontalAlignment(model_.Alignment);
         box_->setAlignment(align | Qt::AlignVCenter);
         if (back_ != model_.BackColor) {
@@ -48,7 +43,7 @@ class ReadoutView : public ControlView {
     TextBox& model_;
     ReadoutBox* box_;
     std::optional<Color> back_;
-    std::optional<std::tuple<std::string, int, bool>> font_;
+    FontFollower font_;
 };
 
 }  // namespace

@@ -43,12 +43,7 @@ class RichTextView : public ControlView {
             edit_->ensureCursorVisible();
             selStart_ = model_.SelStart;
         }
-        const auto font =
-            std::tuple(model_.Font.FontName, model_.Font.FontSize, model_.Font.FontBold);
-        if (font_ != font) {
-            edit_->setFont(fontFor(model_.Font));
-            font_ = font;
-        }
+        font_.apply(edit_, model_.Font);
     }
 
     std::optional<Value> readOwn(std::string_view p, int) const override {
@@ -63,7 +58,7 @@ class RichTextView : public ControlView {
     RichTextBox& model_;
     QTextEdit* edit_;
     std::optional<int> selStart_;
-    std::optional<std::tuple<std::string, int, bool>> font_;
+    FontFollower font_;
 };
 
 }  // namespace

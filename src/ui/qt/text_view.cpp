@@ -32,12 +32,7 @@ class TextView : public ControlView {
             drops_ = true;
         }
         // The text comes last: a change of font or alignment lays the shown text out again.
-        const auto font =
-            std::tuple(model_.Font.FontName, model_.Font.FontSize, model_.Font.FontBold);
-        if (font_ != font) {
-            edit_->setFont(fontFor(model_.Font));
-            font_ = font;
-        }
+        font_.apply(edit_, model_.Font);
         if (edit_->isReadOnly() != model_.Locked) edit_->setReadOnly(model_.Locked);
         const Qt::Alignment align = horizontalAlignment(model_.Alignment);
         if (!(edit_->alignment() & align)) edit_->setAlignment(align | Qt::AlignVCenter);
@@ -67,7 +62,7 @@ class TextView : public ControlView {
     CellEdit* edit_;
     bool drops_ = false;
     std::optional<Color> back_;
-    std::optional<std::tuple<std::string, int, bool>> font_;
+    FontFollower font_;
 };
 
 }  // namespace

@@ -1,7 +1,7 @@
 #include "calc/startup.h"
 
-#include <array>
 #include <string>
+#include <string_view>
 
 #include "calc/keyboard.h"
 #include "calc/note_entry.h"
@@ -14,27 +14,6 @@
 #include "strings/tunings.h"
 
 namespace calc {
-
-namespace {
-
-// The start-up tables: the capo list (slots 1 to 17 fill the list, an empty slot ends it) and
-// the family list (an empty slot ends it).
-std::array<std::string, 21> capolist() {
-    std::array<std::string, 21> slots{};
-    slots[0] = "select ------------>";
-    for (std::size_t i = 0; i < strings::kCapoEntries.size(); ++i)
-        slots[i + 1] = std::string(strings::kCapoEntries[i]);
-    return slots;
-}
-
-std::array<std::string, 51> familylist() {
-    std::array<std::string, 51> slots{};
-    for (std::size_t i = 0; i < strings::kFamilies.size(); ++i)
-        slots[i] = std::string(strings::kFamilies[i]);
-    return slots;
-}
-
-}  // namespace
 
 void Form_Load(Program& p) {
     MainForm& m = p.main();
@@ -71,11 +50,9 @@ void initvariables(Program& p) {
 
 void dataload(Program& p) {
     MainForm& m = p.main();
-    const auto capo = capolist();
-    for (std::size_t i = 1; i < capo.size() && !capo[i].empty(); ++i) m.cbopreset.addItem(capo[i]);
+    for (std::string_view entry : strings::kCapoEntries) m.cbopreset.addItem(std::string(entry));
     m.cbopreset.setText("pull down menu --- >");
-    const auto families = familylist();
-    for (std::size_t i = 0; i <= 20 && !families[i].empty(); ++i) m.cbotype.addItem(families[i]);
+    for (std::string_view family : strings::kFamilies) m.cbotype.addItem(std::string(family));
     // The family shown stays the design's until the user chooses; select it in the new list.
     m.cbotype.setText(m.cbotype.text());
 }

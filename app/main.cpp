@@ -3,7 +3,7 @@
 #include <cstdio>
 #include <cstdlib>
 
-#include "calc/program.h"
+#include "program/program.h"
 #include "ui/qt/binding.h"
 #include "ui/qt/qt_platform.h"
 
@@ -46,7 +46,7 @@ int main(int argc, char** argv) {
     QApplication::setQuitOnLastWindowClosed(false);
 
     ui::qt::QtPlatform platform;
-    calc::Program program(platform);
+    program::Program program(platform);
     ui::qt::Binding binding(program);
     QObject::connect(&binding, &ui::qt::Binding::ended, &qt, &QApplication::quit,
                      Qt::QueuedConnection);

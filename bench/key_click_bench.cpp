@@ -5,16 +5,16 @@
 #include <cstdlib>
 #include <string>
 
-#include "calc/program.h"
+#include "program/program.h"
 #include "ui/recording_platform.h"
 
 namespace {
 
 void KeyClick(benchmark::State& state) {
     ui::RecordingPlatform platform("/tmp");
-    calc::Program program(platform);
+    program::Program program(platform);
     program.start();
-    calc::MainForm& m = program.main();
+    forms::MainForm& m = program.main();
     // A C major seventh entered over and over: each round is a reset and four key clicks.
     const int keys[] = {25, 0, 4, 7, 11};
     int i = 0;
@@ -29,9 +29,9 @@ BENCHMARK(KeyClick);
 
 void ChordButton(benchmark::State& state) {
     ui::RecordingPlatform platform("/tmp");
-    calc::Program program(platform);
+    program::Program program(platform);
     program.start();
-    calc::MainForm& m = program.main();
+    forms::MainForm& m = program.main();
     m.key[0].click();
     int type = 0;
     for (auto _ : state) {

@@ -1,19 +1,19 @@
 // The two-octave keyboard: entering notes by key clicks and showing the readouts' notes as marks.
 #pragma once
 
+#include "forms/main_form.h"
+#include "forms/shared_state.h"
+#include "ui/value.h"
+
 namespace calc {
 
-class Program;
+inline constexpr ui::Color kWhiteKey = 0xFFFFFF;
+inline constexpr ui::Color kBlackKey = 0xE0E0E0;
 
-inline constexpr unsigned kWhiteKey = 0xFFFFFF;
-inline constexpr unsigned kBlackKey = 0xE0E0E0;
-inline constexpr unsigned kMarkDark = 0x808080;
-inline constexpr unsigned kMarkLight = 0xC0C0C0;
-
-void key_Click(Program& p, int index);
+void key_Click(forms::MainForm& m, forms::SharedState& s, int index);
 // Every piano key to its rest colour.
-void keyreset(Program& p);
+void keyreset(forms::MainForm& m);
 // Marks the keys of the readouts note(0) to note(5): dark in the lower octave, light above.
-void keyupdate(Program& p);
+void keyupdate(forms::MainForm& m);
 
 }  // namespace calc

@@ -1,25 +1,14 @@
 #include "calc/note_entry.h"
 
 #include "calc/keyboard.h"
-#include "calc/program.h"
 #include "strings/fingering.h"
 #include "theory/chord_recognition.h"
 #include "theory/note_names.h"
 
 namespace calc {
 
-bool isblank(const std::string& text) {
-    return text.empty() || text == " ";
-}
-
-void gureset(Program& p) {
-    MainForm& m = p.main();
-    for (int i = 0; i < 120; ++i) m.Text1[i].BackColor = ui::kWindowBackground;
-}
-
-void noteentry(Program& p, int ent) {
-    MainForm& m = p.main();
-    theory::NoteCells& cells = p.state.notecells;
+void noteentry(forms::MainForm& m, forms::SharedState& s, int ent) {
+    theory::NoteCells& cells = s.notecells;
     bool reset = ent == 25;
     if (!reset) {
         if (ent > 12) ent -= 12;
@@ -28,7 +17,7 @@ void noteentry(Program& p, int ent) {
         cells.alternative = " ";
         if (ent < 13) {
             for (int i = 0; i < 6; ++i) cells.num[i] = theory::nametonum(m.note[i].text());
-            theory::namechord(cells, ent, p.state.spellmode);
+            theory::namechord(cells, ent, s.spellmode);
             m.cordtyp1.setText(cells.name);
             m.cordtyp2.setText(cells.alternative);
         } else {
@@ -37,16 +26,15 @@ void noteentry(Program& p, int ent) {
     }
     if (reset) {
         for (int i = 0; i < 8; ++i) cells.num[i] = theory::kNoNote;
-        gureset(p);
+        strings::gureset(m);
         m.cordtyp1.setText(" ");
         m.cordtyp2.setText(" ");
-        keyreset(p);
+        keyreset(m);
     }
     // Each readout is named under the mode in force when it is written: a change of the root
     // can switch the Auto policy half-way.
-    for (int i = 0; i < 8; ++i)
-        m.note[i].setText(theory::numtoname(cells.num[i], p.state.spellmode));
-    if (!isblank(m.note[1].text())) strings::guitarcolor(p);
+    for (int i = 0; i < 8; ++i) m.note[i].setText(theory::numtoname(cells.num[i], s.spellmode));
+    if (!theory::isblank(m.note[1].text())) strings::guitarcolor(m, s);
 }
 
 }  // namespace calc

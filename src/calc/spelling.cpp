@@ -2,7 +2,6 @@
 
 #include <array>
 
-#include "calc/program.h"
 #include "strings/fretboard.h"
 #include "theory/auto_spelling.h"
 #include "theory/note_names.h"
@@ -13,8 +12,7 @@ namespace {
 
 enum class Policy { Sharps, Flats, Mix1, Mix2, Auto };
 
-void applypolicy(Program& p, Policy policy) {
-    MainForm& m = p.main();
+void applypolicy(forms::MainForm& m, forms::SharedState& s, Policy policy) {
     m.mnusharp.Checked = policy == Policy::Sharps;
     m.mnuflat.Checked = policy == Policy::Flats;
     m.mnumix1.Checked = policy == Policy::Mix1;
@@ -25,9 +23,9 @@ void applypolicy(Program& p, Policy policy) {
     m.cmdauto.Font.FontBold = policy == Policy::Auto;
     static constexpr std::array<theory::SpellingMode, 5> modes{
         theory::kSharps, theory::kFlats, theory::kMix1, theory::kMix2, theory::kMix1};
-    p.state.autospell = policy == Policy::Auto ? 1 : 0;
-    p.state.spellmode = modes[static_cast<std::size_t>(policy)];
-    fixflat(p);
+    s.autospell = policy == Policy::Auto ? 1 : 0;
+    s.spellmode = modes[static_cast<std::size_t>(policy)];
+    fixflat(m, s);
 }
 
 void respell(ui::TextBox& box, theory::SpellingMode mode) {
@@ -39,87 +37,84 @@ void respell(ui::TextBox& box, theory::SpellingMode mode) {
 
 }  // namespace
 
-void dosharps(Program& p) {
-    applypolicy(p, Policy::Sharps);
+void dosharps(forms::MainForm& m, forms::SharedState& s) {
+    applypolicy(m, s, Policy::Sharps);
 }
-void doflats(Program& p) {
-    applypolicy(p, Policy::Flats);
+void doflats(forms::MainForm& m, forms::SharedState& s) {
+    applypolicy(m, s, Policy::Flats);
 }
-void domix1(Program& p) {
-    applypolicy(p, Policy::Mix1);
+void domix1(forms::MainForm& m, forms::SharedState& s) {
+    applypolicy(m, s, Policy::Mix1);
 }
-void domix2(Program& p) {
-    applypolicy(p, Policy::Mix2);
+void domix2(forms::MainForm& m, forms::SharedState& s) {
+    applypolicy(m, s, Policy::Mix2);
 }
-void doauto(Program& p) {
-    applypolicy(p, Policy::Auto);
+void doauto(forms::MainForm& m, forms::SharedState& s) {
+    applypolicy(m, s, Policy::Auto);
 }
 
-void doflatsetup(Program& p) {
-    p.main().mnuboth.Checked = p.state.showboth == 1;
-    flatkey(p);
-    if (p.state.autospell == 1) {
-        doauto(p);
+void doflatsetup(forms::MainForm& m, forms::SharedState& s) {
+    m.mnuboth.Checked = s.showboth == 1;
+    flatkey(m, s);
+    if (s.autospell == 1) {
+        doauto(m, s);
         return;
     }
-    switch (p.state.spellmode) {
+    switch (s.spellmode) {
         case theory::kFlats:
-            doflats(p);
+            doflats(m, s);
             break;
         case theory::kMix1:
-            domix1(p);
+            domix1(m, s);
             break;
         case theory::kMix2:
-            domix2(p);
+            domix2(m, s);
             break;
         case theory::kSharps:
-            dosharps(p);
+            dosharps(m, s);
             break;
         default:
             break;
     }
 }
 
-void mnuboth_Click(Program& p) {
-    ui::MenuItem& item = p.main().mnuboth;
+void mnuboth_Click(forms::MainForm& m, forms::SharedState& s) {
+    ui::MenuItem& item = m.mnuboth;
     item.Checked = !item.Checked;
-    p.state.showboth = item.Checked ? 1 : 0;
-    flatkey(p);
+    s.showboth = item.Checked ? 1 : 0;
+    flatkey(m, s);
 }
 
-void autobrain(Program& p) {
-    MainForm& m = p.main();
+void autobrain(forms::MainForm& m, forms::SharedState& s) {
     auto mode = theory::autospellmode(m.cordtyp1.text(), m.note[6].text());
-    if (!mode || *mode == p.state.spellmode) return;
-    p.state.spellmode = *mode;
-    fixflat(p);
+    if (!mode || *mode == s.spellmode) return;
+    s.spellmode = *mode;
+    fixflat(m, s);
 }
 
-void fixflat(Program& p) {
-    fixnotes(p);
-    fixtranspose(p);
-    flatkey(p);
-    strings::doalldoline(p);
+void fixflat(forms::MainForm& m, forms::SharedState& s) {
+    fixnotes(m, s);
+    fixtranspose(m, s);
+    flatkey(m, s);
+    strings::doalldoline(m, s);
 }
 
-void fixnotes(Program& p) {
-    for (int i = 0; i < 8; ++i) respell(p.main().note[i], p.state.spellmode);
+void fixnotes(forms::MainForm& m, forms::SharedState& s) {
+    for (int i = 0; i < 8; ++i) respell(m.note[i], s.spellmode);
 }
 
-void fixtranspose(Program& p) {
-    for (int i = 0; i < 30; ++i) respell(p.main().trans1[i], p.state.spellmode);
+void fixtranspose(forms::MainForm& m, forms::SharedState& s) {
+    for (int i = 0; i < 30; ++i) respell(m.trans1[i], s.spellmode);
 }
 
-void flatkey(Program& p) {
-    MainForm& m = p.main();
-    static constexpr std::array<int, 5> black{1, 3, 6, 8, 10};
+void flatkey(forms::MainForm& m, forms::SharedState& s) {
     static constexpr std::array<const char*, 5> sharp{"C#", "D#", "F#", "G#", "A#"};
     static constexpr std::array<const char*, 5> both{"C# Db", "D# Eb", "F# Gb", "G# Ab", "A# Bb"};
-    for (std::size_t k = 0; k < black.size(); ++k) {
-        std::string caption = p.state.showboth == 1 ? both[k] : sharp[k];
-        if (p.state.showboth != 1) theory::noteflat(caption, p.state.spellmode);
-        m.key[black[k]].Caption = caption;
-        m.key[black[k] + 12].Caption = caption;
+    for (std::size_t k = 0; k < theory::kBlackKeys.size(); ++k) {
+        std::string caption = s.showboth == 1 ? both[k] : sharp[k];
+        if (s.showboth != 1) theory::noteflat(caption, s.spellmode);
+        m.key[theory::kBlackKeys[k]].Caption = caption;
+        m.key[theory::kBlackKeys[k] + 12].Caption = caption;
     }
 }
 

@@ -3,14 +3,12 @@
 #include <array>
 #include <utility>
 
-#include "calc/program.h"
-
 namespace calc {
 
 namespace {
 
 // The single controls whose tips are kept in the store, with their slots.
-std::array<std::pair<ui::Control*, int>, 14> storedControls(MainForm& m) {
+std::array<std::pair<ui::Control*, int>, 14> storedControls(forms::MainForm& m) {
     return {{{&m.optd, 32},
              {&m.optu, 33},
              {&m.cbopreset, 34},
@@ -29,7 +27,7 @@ std::array<std::pair<ui::Control*, int>, 14> storedControls(MainForm& m) {
 
 // The fixed tips of the cells, keys, transposer and readouts; chord buttons by the caller's rule.
 template <class CrdTip>
-void writefixedtips(MainForm& m, CrdTip crdTip) {
+void writefixedtips(forms::MainForm& m, CrdTip crdTip) {
     for (int i = 0; i < 120; ++i) {
         m.Text1[i].ToolTipText = i < 6 ? "custom string retune" : "guitar readout / entry";
         if (i < 25) m.key[i].ToolTipText = "piano note entry / readout";
@@ -41,31 +39,27 @@ void writefixedtips(MainForm& m, CrdTip crdTip) {
 
 }  // namespace
 
-void setstartuptips(Program& p) {
-    writefixedtips(p.main(), [](ui::CommandButton& b, int) {
+void setstartuptips(forms::MainForm& m) {
+    writefixedtips(m, [](ui::CommandButton& b, int) {
         if (b.ToolTipText.empty()) b.ToolTipText = "chords .. enter note first";
     });
 }
 
-void toolstore(Program& p) {
-    MainForm& m = p.main();
-    for (int i = 0; i < 28; ++i)
-        p.state.tipstore[static_cast<std::size_t>(i)] = m.Crd[i].ToolTipText;
+void toolstore(forms::MainForm& m, forms::SharedState& s) {
+    for (int i = 0; i < 28; ++i) s.tipstore[static_cast<std::size_t>(i)] = m.Crd[i].ToolTipText;
     for (auto [control, slot] : storedControls(m))
-        p.state.tipstore[static_cast<std::size_t>(slot)] = control->ToolTipText;
+        s.tipstore[static_cast<std::size_t>(slot)] = control->ToolTipText;
 }
 
-void toolon(Program& p) {
-    MainForm& m = p.main();
-    writefixedtips(m, [&p](ui::CommandButton& b, int i) {
-        b.ToolTipText = p.state.tipstore[static_cast<std::size_t>(i)];
+void toolon(forms::MainForm& m, const forms::SharedState& s) {
+    writefixedtips(m, [&s](ui::CommandButton& b, int i) {
+        b.ToolTipText = s.tipstore[static_cast<std::size_t>(i)];
     });
     for (auto [control, slot] : storedControls(m))
-        control->ToolTipText = p.state.tipstore[static_cast<std::size_t>(slot)];
+        control->ToolTipText = s.tipstore[static_cast<std::size_t>(slot)];
 }
 
-void tooloff(Program& p) {
-    MainForm& m = p.main();
+void tooloff(forms::MainForm& m) {
     for (int i = 0; i < 120; ++i) {
         m.Text1[i].ToolTipText.clear();
         if (i < 26) m.key[i].ToolTipText.clear();
@@ -76,14 +70,14 @@ void tooloff(Program& p) {
     for (auto [control, slot] : storedControls(m)) control->ToolTipText.clear();
 }
 
-void tipson(Program& p) {
-    ui::MenuItem& item = p.main().mnutips;
+void tipson(forms::MainForm& m, const forms::SharedState& s) {
+    ui::MenuItem& item = m.mnutips;
     if (item.Checked) {
         item.Checked = false;
-        tooloff(p);
+        tooloff(m);
     } else {
         item.Checked = true;
-        toolon(p);
+        toolon(m, s);
     }
 }
 

@@ -2,15 +2,16 @@
 // menu toggle.
 #pragma once
 
+#include "forms/main_form.h"
+#include "forms/shared_state.h"
+
 namespace calc {
 
-class Program;
-
 // The tips the program writes at start-up; chord buttons without a tip of their own get one.
-void setstartuptips(Program& p);
-void toolstore(Program& p);
-void toolon(Program& p);
-void tooloff(Program& p);
-void tipson(Program& p);
+void setstartuptips(forms::MainForm& m);
+void toolstore(forms::MainForm& m, forms::SharedState& s);
+void toolon(forms::MainForm& m, const forms::SharedState& s);
+void tooloff(forms::MainForm& m);
+void tipson(forms::MainForm& m, const forms::SharedState& s);
 
 }  // namespace calc

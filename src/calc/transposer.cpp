@@ -2,7 +2,6 @@
 
 #include "calc/keyboard.h"
 #include "calc/note_entry.h"
-#include "calc/program.h"
 #include "calc/spelling.h"
 #include "strings/fingering.h"
 #include "theory/note_names.h"
@@ -14,53 +13,51 @@ namespace {
 
 // Shifts the row whose first cell is `first` by one semitone; the row's start is read back from
 // that cell.
-void shiftrow(Program& p, int first, int step) {
-    MainForm& m = p.main();
+void shiftrow(forms::MainForm& m, forms::SharedState& s, int first, int step) {
     auto start = theory::shiftstart(theory::nametonum(m.trans1[first].text()), step);
-    auto names = theory::transposerow(start, p.state.spellmode);
+    auto names = theory::transposerow(start, s.spellmode);
     for (int j = 0; j < 15; ++j) m.trans1[first + j].setText(names[static_cast<std::size_t>(j)]);
 }
 
-void lowerrow(Program& p, int step) {
-    shiftrow(p, 15, step);
-    transpose(p, step);
-    fixflat(p);
+void lowerrow(forms::MainForm& m, forms::SharedState& s, int step) {
+    shiftrow(m, s, 15, step);
+    transpose(m, s, step);
+    fixflat(m, s);
 }
 
 }  // namespace
 
-void topl_Click(Program& p) {
-    shiftrow(p, 0, -1);
-    fixflat(p);
+void topl_Click(forms::MainForm& m, forms::SharedState& s) {
+    shiftrow(m, s, 0, -1);
+    fixflat(m, s);
 }
 
-void topr_Click(Program& p) {
-    shiftrow(p, 0, +1);
-    fixflat(p);
+void topr_Click(forms::MainForm& m, forms::SharedState& s) {
+    shiftrow(m, s, 0, +1);
+    fixflat(m, s);
 }
 
-void botl_Click(Program& p) {
-    lowerrow(p, -1);
+void botl_Click(forms::MainForm& m, forms::SharedState& s) {
+    lowerrow(m, s, -1);
 }
-void botr_Click(Program& p) {
-    lowerrow(p, +1);
+void botr_Click(forms::MainForm& m, forms::SharedState& s) {
+    lowerrow(m, s, +1);
 }
 
-void transpose(Program& p, int ent) {
-    MainForm& m = p.main();
+void transpose(forms::MainForm& m, forms::SharedState& s, int ent) {
     // An empty calculator stays empty: there is no note to move.
     bool any = false;
-    for (int i = 0; i < 6; ++i) any = any || !isblank(m.note[i].text());
+    for (int i = 0; i < 6; ++i) any = any || !theory::isblank(m.note[i].text());
     if (!any) return;
     theory::PitchClass n = 0;
     for (int i = 0; i < 6; ++i) {
-        if (isblank(m.note[i].text())) continue;
+        if (theory::isblank(m.note[i].text())) continue;
         n = static_cast<theory::PitchClass>(theory::nametonum(m.note[i].text()) + ent);
-        m.note[i].setText(theory::numtoname(n, p.state.spellmode));
+        m.note[i].setText(theory::numtoname(n, s.spellmode));
     }
-    noteentry(p, n);
-    keyupdate(p);
-    strings::guitarcolor(p);
+    noteentry(m, s, n);
+    keyupdate(m);
+    strings::guitarcolor(m, s);
 }
 
 }  // namespace calc

@@ -1,15 +1,16 @@
 // The transposer's arrows: shifting its two rows, and moving the entered notes with the lower row.
 #pragma once
 
+#include "forms/main_form.h"
+#include "forms/shared_state.h"
+
 namespace calc {
 
-class Program;
-
-void topl_Click(Program& p);
-void topr_Click(Program& p);
-void botl_Click(Program& p);
-void botr_Click(Program& p);
+void topl_Click(forms::MainForm& m, forms::SharedState& s);
+void topr_Click(forms::MainForm& m, forms::SharedState& s);
+void botl_Click(forms::MainForm& m, forms::SharedState& s);
+void botr_Click(forms::MainForm& m, forms::SharedState& s);
 // Moves every entered note by ent semitones and names the chord again.
-void transpose(Program& p, int ent);
+void transpose(forms::MainForm& m, forms::SharedState& s, int ent);
 
 }  // namespace calc

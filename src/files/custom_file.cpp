@@ -3,7 +3,7 @@
 namespace files {
 
 // This version keeps no data file: the program starts from its defaults every time.
-void loadcustom(calc::Program&) {}
-void getinstring(calc::Program&) {}
+void loadcustom(forms::SharedState&, ui::Platform&) {}
+void getinstring(forms::SharedState&) {}
 
 }  // namespace files

@@ -1,56 +1,54 @@
 #include "strings/capo.h"
 
-#include "calc/program.h"
+#include "forms/fretboard_geometry.h"
 #include "strings/fingering.h"
 #include "strings/fretboard.h"
-#include "strings/fretboard_geometry.h"
 
 namespace strings {
 
-void getcapo(calc::Program& p, int fret) {
-    calc::MainForm& m = p.main();
+void getcapo(forms::MainForm& m, int fret) {
     if (fret == 0) {
         m.capo.Visible = false;
-        m.capo.Left = kCapoHiddenLeft;
+        m.capo.Left = forms::kCapoHiddenLeft;
     } else {
         m.capo.Visible = true;
-        m.capo.Left = capoLeft(fret, lefthanded(m));
+        m.capo.Left = forms::capoLeft(fret, lefthanded(m));
     }
     m.capo2.Visible = m.capo.Visible;
-    if (m.capo.Visible) m.capo2.Left = m.capo.Left + kCapoStripeOffset;
+    if (m.capo.Visible) m.capo2.Left = m.capo.Left + forms::kCapoStripeOffset;
 }
 
-void presetup(calc::Program& p) {
-    ui::ComboBox& list = p.main().cbopreset;
+void presetup(forms::MainForm& m, forms::SharedState& s) {
+    ui::ComboBox& list = m.cbopreset;
     if (list.listIndex() > list.listCount() - 2)
         list.setListIndex(0);
     else
         list.setListIndex(list.listIndex() + 1);
-    guitarcolor(p);
+    guitarcolor(m, s);
 }
 
-void presetdown(calc::Program& p) {
-    ui::ComboBox& list = p.main().cbopreset;
+void presetdown(forms::MainForm& m, forms::SharedState& s) {
+    ui::ComboBox& list = m.cbopreset;
     if (list.listIndex() < 1) {
         list.setListIndex(list.listCount() - 1);
     } else {
         list.setListIndex(list.listIndex() - 1);
-        guitarcolor(p);
+        guitarcolor(m, s);
     }
 }
 
-void optu_Click(calc::Program& p) {
-    if (lefthanded(p.main()))
-        presetdown(p);
+void optu_Click(forms::MainForm& m, forms::SharedState& s) {
+    if (lefthanded(m))
+        presetdown(m, s);
     else
-        presetup(p);
+        presetup(m, s);
 }
 
-void optd_Click(calc::Program& p) {
-    if (lefthanded(p.main()))
-        presetup(p);
+void optd_Click(forms::MainForm& m, forms::SharedState& s) {
+    if (lefthanded(m))
+        presetup(m, s);
     else
-        presetdown(p);
+        presetdown(m, s);
 }
 
 }  // namespace strings

@@ -1,19 +1,14 @@
-// The fingering marks: where the readouts' notes lie on the fretboard within the capo window,
-// and note entry by a click on a fretboard cell.
+// The fingering marks: where the readouts' notes lie on the fretboard within the capo window.
 #pragma once
 
-namespace calc {
-class Program;
-}
+#include "forms/main_form.h"
+#include "forms/shared_state.h"
 
 namespace strings {
 
-inline constexpr unsigned kPrimary = 0x808080;
-inline constexpr unsigned kAlternate = 0xC0C0C0;
-
+// Every fretboard cell back to the window background.
+void gureset(forms::MainForm& m);
 // Redraws every mark and the capo bar.
-void guitarcolor(calc::Program& p);
-// A click on cell c: a nut cell opens the retune window, any other cell enters its note.
-void Text1_Click(calc::Program& p, int c);
+void guitarcolor(forms::MainForm& m, forms::SharedState& s);
 
 }  // namespace strings

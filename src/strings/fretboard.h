@@ -2,31 +2,29 @@
 // cell, and the right- and left-handed views.
 #pragma once
 
-#include <string>
+#include "forms/main_form.h"
+#include "forms/shared_state.h"
 
-namespace calc {
-class MainForm;
-class Program;
-}  // namespace calc
+#include <string>
 
 namespace strings {
 
-void string6g(calc::Program& p);
-void string4b(calc::Program& p);
-void string5b(calc::Program& p);
-void string5banjo(calc::Program& p);
+void string6g(forms::MainForm& m, forms::SharedState& s);
+void string4b(forms::MainForm& m, forms::SharedState& s);
+void string5b(forms::MainForm& m, forms::SharedState& s);
+void string5banjo(forms::MainForm& m, forms::SharedState& s);
 // The standard guitar tuning E, B, G, D, A, E on strings 0 to 5.
-void normnotes(calc::Program& p);
-// Writes the open note into string s's nut cell and the notes a semitone apart along the string.
-void doline(calc::Program& p, int s, std::string note);
+void normnotes(forms::MainForm& m, forms::SharedState& s);
+// Writes the open note into string row's nut cell and the notes a semitone apart along the string.
+void doline(forms::MainForm& m, forms::SharedState& s, int row, std::string note);
 // Fills every string again from its nut cell, under the spelling in force.
-void doalldoline(calc::Program& p);
+void doalldoline(forms::MainForm& m, forms::SharedState& s);
 // The view is left-handed exactly when the view list shows "Left Hand".
-bool lefthanded(const calc::MainForm& m);
-void dorightlefthand(calc::Program& p);
-void right6(calc::Program& p);
-void left6(calc::Program& p);
+bool lefthanded(const forms::MainForm& m);
+void dorightlefthand(forms::MainForm& m, forms::SharedState& s);
+void right6(forms::MainForm& m);
+void left6(forms::MainForm& m);
 // Sets the Left of the six cells first to first + 5.
-void getleft6(calc::Program& p, int first, int left);
+void getleft6(forms::MainForm& m, int first, int left);
 
 }  // namespace strings

@@ -1,16 +1,13 @@
-// The string retune: a click on a nut cell opens the retune window; its choice becomes the open
-// note of that string.
+// The string retune: the retune window's choice becomes the open note of the string whose nut
+// cell was clicked.
 #pragma once
 
-namespace calc {
-class Program;
-}
+#include "forms/main_form.h"
+#include "forms/shared_state.h"
 
 namespace strings {
 
-class RetuneForm;
-
-void wireRetuneWindow(calc::Program& p, RetuneForm& f);
-void stringretune(calc::Program& p);
+// Gives string retunestring the open note retunenote (1 to 12, C to B); 0 retunes nothing.
+void stringretune(forms::MainForm& m, forms::SharedState& s);
 
 }  // namespace strings

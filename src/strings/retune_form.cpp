@@ -29,7 +29,7 @@ constexpr std::array<RetuneButton, 13> kButtons{{
 
 }  // namespace
 
-RetuneForm::RetuneForm() : ui::Form("frmretune") {
+RetuneForm::RetuneForm() : ui::Form(std::string(kName)) {
     Caption = "   Custom String Retune";
     Width = 5940;
     Height = 4515;

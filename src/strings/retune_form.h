@@ -2,12 +2,15 @@
 // string a new open note, or "no retune". Modeless; discarded when it closes.
 #pragma once
 
+#include <string_view>
+
 #include "ui/form.h"
 
 namespace strings {
 
 class RetuneForm : public ui::Form {
   public:
+    static constexpr std::string_view kName = "frmretune";
     RetuneForm();
 
     ui::Label Label1{"Label1"}, Label2{"Label2"};

@@ -6,9 +6,13 @@
 #include <span>
 #include <string_view>
 
-#include "strings/string_layout.h"
+#include "forms/string_layout.h"
 
 namespace strings {
+
+// The catalogue speaks of the fretboard's string layouts.
+using forms::firstString;
+using forms::StringLayout;
 
 inline constexpr int kFamilyCount = 9;
 // The family list texts in list order, each right-aligned in 13 characters (blanks included).

@@ -3,51 +3,49 @@
 #include <string>
 #include <vector>
 
-#include "calc/program.h"
-#include "files/note_codes.h"
 #include "strings/fingering.h"
 #include "strings/fretboard.h"
 #include "strings/tuning_catalogue.h"
+#include "theory/note_codes.h"
 
 namespace strings {
 
 namespace {
 
-void lay(calc::Program& p, StringLayout layout) {
+void lay(forms::MainForm& m, forms::SharedState& s, StringLayout layout) {
     switch (layout) {
         case StringLayout::Six:
-            string6g(p);
+            string6g(m, s);
             break;
         case StringLayout::Four:
-            string4b(p);
+            string4b(m, s);
             break;
         case StringLayout::Five:
-            string5b(p);
+            string5b(m, s);
             break;
         case StringLayout::Banjo:
-            string5banjo(p);
+            string5banjo(m, s);
             break;
     }
 }
 
-void applypreset(calc::Program& p, const Preset& preset) {
-    lay(p, preset.layout);
+void applypreset(forms::MainForm& m, forms::SharedState& s, const Preset& preset) {
+    lay(m, s, preset.layout);
     switch (preset.fill) {
         case PresetFill::Standard:
-            normnotes(p);
+            normnotes(m, s);
             break;
         case PresetFill::StandardDropD:
-            normnotes(p);
-            doline(p, 5, "D");
+            normnotes(m, s);
+            doline(m, s, 5, "D");
             break;
         case PresetFill::Listed:
-            for (int s = firstString(preset.layout); s < 6; ++s)
-                doline(p, s, std::string(preset.notes[static_cast<std::size_t>(s)]));
+            for (int row = firstString(preset.layout); row < 6; ++row)
+                doline(m, s, row, std::string(preset.notes[static_cast<std::size_t>(row)]));
             break;
     }
     // The banjo's nut shows its fifth-string note as the catalogue spells it.
-    if (preset.layout == StringLayout::Banjo)
-        p.main().Text1[5].setText(std::string(preset.notes[5]));
+    if (preset.layout == StringLayout::Banjo) m.Text1[5].setText(std::string(preset.notes[5]));
 }
 
 StringLayout customlayout(char code) {
@@ -64,30 +62,28 @@ StringLayout customlayout(char code) {
     }
 }
 
-void applycustom(calc::Program& p, const std::string& data) {
-    calc::MainForm& m = p.main();
+void applycustom(forms::MainForm& m, forms::SharedState& s, const std::string& data) {
     auto at = [&data](std::size_t i) { return i < data.size() ? data[i] : '\0'; };
     m.cboleft.setText(at(0) == '0' ? "Right Hand" : "Left Hand");
-    dorightlefthand(p);
-    lay(p, customlayout(at(1)));
+    dorightlefthand(m, s);
+    lay(m, s, customlayout(at(1)));
     for (int k = 0; k < 6; ++k)
         m.Text1[5 - k].setText(
-            files::getnotename(at(static_cast<std::size_t>(2 + k)), p.state.spellmode));
-    for (int s = 0; s < 6; ++s) doline(p, s, m.Text1[s].text());
+            theory::getnotename(at(static_cast<std::size_t>(2 + k)), s.spellmode));
+    for (int row = 0; row < 6; ++row) doline(m, s, row, m.Text1[row].text());
 }
 
-void gotofocus(calc::Program& p) {
-    if (p.main().Visible) p.main().setFocus(p.main().key[25]);
+void gotofocus(forms::MainForm& m) {
+    if (m.Visible) m.setFocus(m.key[25]);
 }
 
 }  // namespace
 
-void presets(calc::Program& p) {
-    calc::MainForm& m = p.main();
+void presets(forms::MainForm& m, forms::SharedState& s) {
     const std::string family = m.cbotype.text();
     std::vector<std::string> names;
     if (family == kCustomFamily) {
-        for (const std::string& name : p.state.customnames) {
+        for (const std::string& name : s.customnames) {
             if (name.empty()) break;
             names.push_back(name);
         }
@@ -102,35 +98,34 @@ void presets(calc::Program& p) {
     m.cbotuning.setText(names.front());
 }
 
-void gettuning(calc::Program& p) {
-    calc::MainForm& m = p.main();
+void gettuning(forms::MainForm& m, forms::SharedState& s, ui::Platform& platform) {
     const std::string family = m.cbotype.text();
     const std::string tuning = m.cbotuning.text();
     if (family == kCustomFamily) {
-        const auto& names = p.state.customnames;
+        const auto& names = s.customnames;
         if (!names[0].empty() && !tuning.empty()) {
             std::size_t k = 0;
             while (k < names.size() && names[k] != tuning) ++k;
             if (k == names.size())
-                ui::showCritical(p.platform, "Error, cannot find that stored item");
+                ui::showCritical(platform, "Error, cannot find that stored item");
             else
-                applycustom(p, p.state.customdata[k]);
+                applycustom(m, s, s.customdata[k]);
         }
     } else if (const Preset* preset = findPreset(family, tuning)) {
-        applypreset(p, *preset);
+        applypreset(m, s, *preset);
     }
-    guitarcolor(p);
+    guitarcolor(m, s);
 }
 
-void cbotype_Click(calc::Program& p) {
-    presets(p);
-    gettuning(p);
-    gotofocus(p);
+void cbotype_Click(forms::MainForm& m, forms::SharedState& s, ui::Platform& platform) {
+    presets(m, s);
+    gettuning(m, s, platform);
+    gotofocus(m);
 }
 
-void cbotuning_Click(calc::Program& p) {
-    gettuning(p);
-    gotofocus(p);
+void cbotuning_Click(forms::MainForm& m, forms::SharedState& s, ui::Platform& platform) {
+    gettuning(m, s, platform);
+    gotofocus(m);
 }
 
 }  // namespace strings

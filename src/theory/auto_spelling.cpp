@@ -1,8 +1,9 @@
 #include "theory/auto_spelling.h"
 
-#include <algorithm>
 #include <array>
-#include <cctype>
+
+#include "theory/note_names.h"
+#include "theory/text_compare.h"
 
 namespace theory {
 
@@ -31,23 +32,11 @@ constexpr std::array<RootModes, 12> kRootModes = {{
     {"B", "B", kMix2, kSharps},
 }};
 
-bool isblank(std::string_view text) {
-    return text.empty() || text == " ";
-}
-
-bool containsminor(std::string_view text) {
-    constexpr std::string_view kMinor = "minor";
-    auto same = [](char a, char b) {
-        return std::tolower(static_cast<unsigned char>(a)) == static_cast<unsigned char>(b);
-    };
-    return std::search(text.begin(), text.end(), kMinor.begin(), kMinor.end(), same) != text.end();
-}
-
 }  // namespace
 
 std::optional<SpellingMode> autospellmode(std::string_view chordName, std::string_view root) {
     if (isblank(chordName) || isblank(root)) return std::nullopt;
-    const bool minor = containsminor(chordName);
+    const bool minor = containsnocase(chordName, "minor");
     for (const auto& key : kRootModes) {
         if (root == key.sharp || root == key.flat) return minor ? key.minor : key.other;
     }

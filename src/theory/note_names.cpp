@@ -17,7 +17,7 @@ struct BlackKey {
     bool (*flatIn)(SpellingMode);
 };
 
-constexpr std::array<BlackKey, 5> kBlackKeys = {{
+constexpr std::array<BlackKey, 5> kBlackKeyNames = {{
     {"C#", "Db", [](SpellingMode m) { return m == kFlats; }},
     {"D#", "Eb", [](SpellingMode m) { return m != kSharps; }},
     {"F#", "Gb", [](SpellingMode m) { return m == kFlats; }},
@@ -35,6 +35,10 @@ constexpr std::array<std::pair<std::string_view, PitchClass>, 34> kNameTable = {
 }};
 
 }  // namespace
+
+bool isblank(std::string_view text) {
+    return text.empty() || text == " ";
+}
 
 std::string_view sharpname(int pc) {
     return kSharpNames[static_cast<std::size_t>((pc % 12 + 12) % 12)];
@@ -64,7 +68,7 @@ PitchClass nametonum(std::string_view name) {
 }
 
 void noteflat(std::string& note, SpellingMode mode) {
-    for (const auto& key : kBlackKeys) {
+    for (const auto& key : kBlackKeyNames) {
         if (note == key.sharp || note == key.flat) {
             note = key.flatIn(mode) ? key.flat : key.sharp;
             return;
@@ -78,7 +82,7 @@ void noteup(std::string& note, SpellingMode mode) {
     for (std::size_t pc = 0; pc < kSharpNames.size(); ++pc) {
         if (note == kSharpNames[pc]) num = static_cast<int>(pc);
     }
-    for (const auto& key : kBlackKeys) {
+    for (const auto& key : kBlackKeyNames) {
         if (note == key.flat) num = nametonum(key.flat);
     }
     if (num >= 0) note = notename(num + 1, mode);

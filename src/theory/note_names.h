@@ -24,6 +24,9 @@ void noteflat(std::string& note, SpellingMode mode);
 // Replaces a note name by the one a semitone higher; any other text is left as it is.
 void noteup(std::string& note, SpellingMode mode);
 
+// True when a readout text names no note: " " or "".
+bool isblank(std::string_view text);
+
 // The sharp name of a pitch class 0..11 (other values are taken modulo 12).
 std::string_view sharpname(int pc);
 

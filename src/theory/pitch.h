@@ -1,6 +1,7 @@
 // Note numbers and spelling modes, the two small types every part of the program shares.
 #pragma once
 
+#include <array>
 #include <cstdint>
 
 namespace theory {
@@ -13,5 +14,16 @@ inline constexpr PitchClass kNoNote = 99;
 // still give every value a spelling.
 using SpellingMode = std::uint8_t;
 inline constexpr SpellingMode kFlats = 0, kMix1 = 1, kMix2 = 2, kSharps = 3;
+
+// The pitch classes of the black keys, C# to A#.
+inline constexpr std::array<PitchClass, 5> kBlackKeys = {1, 3, 6, 8, 10};
+
+// Whether a note number 0..24 (any octave) is a black key.
+constexpr bool isblackkey(int num) {
+    const int pc = (num % 12 + 12) % 12;
+    for (PitchClass black : kBlackKeys)
+        if (pc == black) return true;
+    return false;
+}
 
 }  // namespace theory

@@ -65,7 +65,11 @@ bool replace(const std::string& path, const std::string& content) {
     bool ok = ::fchmod(fd, mode) == 0 && writeAll(fd, content) && ::fsync(fd) == 0;
     ok = (::close(fd) == 0) && ok;
     if (ok) ok = ::rename(temp.c_str(), path.c_str()) == 0;
-    if (!ok) ::unlink(temp.c_str());
+    if (!ok) {
+        const int error = errno;  // the caller reports why, not what the clean-up did
+        ::unlink(temp.c_str());
+        errno = error;
+    }
     return ok;
 }
 

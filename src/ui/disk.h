@@ -9,7 +9,8 @@ namespace ui::disk {
 bool exists(const std::string& path);
 std::optional<std::string> read(const std::string& path);
 // Writes through a temporary file beside the target, flushed to the disk, and renames it over
-// the target; on any failure the temporary file is removed and the old file stays as it was.
+// the target; on any failure the temporary file is removed, the old file stays as it was and
+// errno tells why.
 bool replace(const std::string& path, const std::string& content);
 std::string currentDirectory();
 

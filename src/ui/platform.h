@@ -7,6 +7,8 @@
 #include <string>
 #include <vector>
 
+#include "ui/file_store.h"
+
 namespace ui {
 
 enum class MessageIcon { None, Critical, Information };
@@ -54,6 +56,8 @@ class Platform {
     virtual std::optional<std::string> readFile(const std::string& path) const = 0;
     // Replaces the file atomically: on any failure the old file is left as it was.
     virtual bool writeFile(const std::string& path, const std::string& content) = 0;
+    // Why the last failed writeFile failed.
+    virtual FileError lastFileError() const = 0;
     virtual std::string currentDirectory() const = 0;
 };
 

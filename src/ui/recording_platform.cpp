@@ -60,15 +60,15 @@ std::string RecordingPlatform::resolve(const std::string& path) const {
 }
 
 bool RecordingPlatform::exists(const std::string& path) const {
-    return disk::exists(resolve(path));
+    return files_->exists(resolve(path));
 }
 
 std::optional<std::string> RecordingPlatform::readFile(const std::string& path) const {
-    return disk::read(resolve(path));
+    return files_->read(resolve(path));
 }
 
 bool RecordingPlatform::writeFile(const std::string& path, const std::string& content) {
-    return disk::replace(resolve(path), content);
+    return files_->replace(resolve(path), content);
 }
 
 }  // namespace ui

@@ -27,6 +27,9 @@ class RecordingPlatform : public Platform {
     bool exists(const std::string& path) const override;
     std::optional<std::string> readFile(const std::string& path) const override;
     bool writeFile(const std::string& path, const std::string& content) override;
+    FileError lastFileError() const override { return files_->lastError(); }
+    // Puts a store other than the disk behind the file requests (paths stay absolute).
+    void useFiles(FileStore& store) { files_ = &store; }
     std::string currentDirectory() const override { return directory_; }
 
     // Scripted answers.
@@ -50,6 +53,8 @@ class RecordingPlatform : public Platform {
     std::string resolve(const std::string& path) const;
 
     std::string directory_;
+    DiskFiles disk_;
+    FileStore* files_ = &disk_;
 };
 
 }  // namespace ui

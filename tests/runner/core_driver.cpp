@@ -17,7 +17,7 @@ void CoreDriver::settle() {
     if (program_) program_->settle();
 }
 
-void CoreDriver::start(calc::Program& program) {
+void CoreDriver::start(program::Program& program) {
     program_ = &program;
     program.start();
     settle();

@@ -6,7 +6,7 @@
 #include <string>
 #include <string_view>
 
-#include "calc/program.h"
+#include "program/program.h"
 #include "ui/controls.h"
 #include "ui/form.h"
 
@@ -17,7 +17,7 @@ class Driver {
     virtual ~Driver() = default;
 
     // Runs the main window's load event and shows the window.
-    virtual void start(calc::Program& program) = 0;
+    virtual void start(program::Program& program) = 0;
     // Each action runs to completion, then the program settles.
     virtual void click(ui::Control& c) = 0;
     virtual void choose(ui::ComboBox& c, int index) = 0;

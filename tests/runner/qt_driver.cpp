@@ -40,7 +40,7 @@ class QtDriver : public Driver {
 
     ~QtDriver() override { finish(); }
 
-    void start(calc::Program& program) override {
+    void start(program::Program& program) override {
         finish();
         program_ = &program;
         binding_ = std::make_unique<ui::qt::Binding>(program);
@@ -167,7 +167,7 @@ class QtDriver : public Driver {
 
     std::unique_ptr<QApplication> qt_;
     std::unique_ptr<ui::qt::Binding> binding_;
-    calc::Program* program_ = nullptr;
+    program::Program* program_ = nullptr;
 };
 
 }  // namespace

@@ -6,8 +6,8 @@
 #include <optional>
 #include <string>
 
-#include "calc/program.h"
 #include "driver.h"
+#include "program/program.h"
 #include "scenario.h"
 #include "ui/recording_platform.h"
 
@@ -62,7 +62,7 @@ class ScenarioRun {
     Driver& driver_;
     std::string directory_;
     ui::RecordingPlatform platform_;
-    calc::Program program_;
+    program::Program program_;
     bool started_ = false;
     bool exited_ = false;
     std::size_t checkedMessages_ = 0;

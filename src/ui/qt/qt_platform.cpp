@@ -88,15 +88,15 @@ ScreenSize QtPlatform::screen() const {
 }
 
 bool QtPlatform::exists(const std::string& path) const {
-    return disk::exists(path);
+    return files_.exists(path);
 }
 
 std::optional<std::string> QtPlatform::readFile(const std::string& path) const {
-    return disk::read(path);
+    return files_.read(path);
 }
 
 bool QtPlatform::writeFile(const std::string& path, const std::string& content) {
-    return disk::replace(path, content);
+    return files_.replace(path, content);
 }
 
 std::string QtPlatform::currentDirectory() const {

@@ -18,11 +18,15 @@ class QtPlatform : public Platform {
     bool startProgram(const std::string& program, const std::vector<std::string>& args) override;
     ScreenSize screen() const override;
 
-    // Through ui/disk.h: a write replaces the file atomically (temporary file, fsync, rename).
+    // On the local disk: a write replaces the file atomically (temporary file, fsync, rename).
     bool exists(const std::string& path) const override;
     std::optional<std::string> readFile(const std::string& path) const override;
     bool writeFile(const std::string& path, const std::string& content) override;
+    FileError lastFileError() const override { return files_.lastError(); }
     std::string currentDirectory() const override;
+
+  private:
+    DiskFiles files_;
 };
 
 }  // namespace ui::qt

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cerrno>
+
 namespace {
 
 // Questions and dialogs are answered from the scenario's queues, in order; one with nothing
@@ -32,3 +34,44 @@ TEST(RecordingPlatform, UnansweredDialogIsAFailure) {
 }
 
 }  // namespace
+
+namespace ui {
+namespace {
+
+// Each fault of the in-memory store fails the write with its error and leaves the old file.
+TEST(MemoryFiles, AFailedWriteLeavesTheOldFileWhole) {
+    const struct {
+        const char* name;
+        void (*fault)(MemoryFiles&);
+        int error;
+    } cases[] = {
+        {"full disk", [](MemoryFiles& f) { f.capacity = 12; }, ENOSPC},
+        {"failed write", [](MemoryFiles& f) { f.failWrite = true; }, EIO},
+        {"failed rename", [](MemoryFiles& f) { f.failRename = true; }, EACCES},
+    };
+    for (const auto& c : cases) {
+        MemoryFiles store;
+        RecordingPlatform platform("/start");
+        platform.useFiles(store);
+        ASSERT_TRUE(platform.writeFile("harmovel.txt", "old text")) << c.name;
+        c.fault(store);
+        EXPECT_FALSE(platform.writeFile("harmovel.txt", "the new text")) << c.name;
+        EXPECT_EQ(platform.readFile("harmovel.txt"), "old text") << c.name;
+        EXPECT_EQ(platform.lastFileError().number, c.error) << c.name;
+        EXPECT_FALSE(platform.lastFileError().description.empty()) << c.name;
+        EXPECT_EQ(store.files.size(), 1u) << c.name;
+    }
+}
+
+TEST(MemoryFiles, PathsResolveAgainstTheStartUpDirectory) {
+    MemoryFiles store;
+    RecordingPlatform platform("/start");
+    platform.useFiles(store);
+    EXPECT_FALSE(platform.exists("a.txt"));
+    ASSERT_TRUE(platform.writeFile("a.txt", "x"));
+    EXPECT_TRUE(platform.exists("/start/a.txt"));
+    EXPECT_EQ(store.files.count("/start/a.txt"), 1u);
+}
+
+}  // namespace
+}  // namespace ui

@@ -1,11 +1,11 @@
-#include "strings/fretboard_geometry.h"
+#include "forms/fretboard_geometry.h"
 
 #include <gtest/gtest.h>
 
 #include <set>
 #include <string>
 
-namespace strings {
+namespace forms {
 namespace {
 
 constexpr StringLayout kLayouts[] = {StringLayout::Six, StringLayout::Four, StringLayout::Five,
@@ -115,16 +115,20 @@ TEST(FretboardDrawing, LeftHandedRectanglesAsDesigned) {
     EXPECT_EQ(mirroredLeft(logo->left, logo->width), 9180);
 }
 
-TEST(FretboardDrawing, BrownFillsAndLayoutSizedShapes) {
-    std::set<std::string_view> brown, layoutSized;
+TEST(FretboardDrawing, FillsAndLayoutSizedShapes) {
+    std::set<std::string_view> brown, dark, layoutSized;
     for (const auto& s : drawingShapes()) {
+        if (s.filled && s.fill == kBrown) brown.insert(s.name);
+        if (s.filled && s.fill == kDarkGray) dark.insert(s.name);
         if (s.filled) {
-            EXPECT_EQ(s.fill, 0x0040C0u) << s.name;
-            brown.insert(s.name);
+            EXPECT_TRUE(s.fill == kBrown || s.fill == kDarkGray) << s.name;
         }
         if (s.layoutSized) layoutSized.insert(s.name);
     }
     EXPECT_EQ(brown, (std::set<std::string_view>{"Shape27", "Shape28", "Shape4"}));
+    EXPECT_EQ(dark, (std::set<std::string_view>{"Shape5", "Shape6", "Shape7", "Shape8", "Shape9",
+                                                "Shape10", "Shape11", "Shape12", "Shape13",
+                                                "Shape14", "banjo1"}));
     EXPECT_EQ(layoutSized, (std::set<std::string_view>{"Shape4", "Shape5", "Shape6", "Shape28"}));
 }
 
@@ -198,33 +202,5 @@ TEST(Capo, LeftsMirrorAndCentreOnTheFretColumn) {
     EXPECT_EQ(2 * kCapoStripeOffset + kCapoStripeWidth, kCapoWidth);  // stripe down the middle
 }
 
-TEST(Capo, EntriesAndTheFretEachSelects) {
-    EXPECT_EQ(kCapoEntries[0], "0 normal - open");
-    EXPECT_EQ(kCapoEntries[1], "1st fret  capo / bar");
-    EXPECT_EQ(kCapoEntries[15], "15th fret  capo / bar");
-    EXPECT_EQ(kCapoEntries[16], "show all notes");
-    for (int i = 0; i <= 15; ++i) EXPECT_EQ(capoFretOf(kCapoEntries[i]), i) << kCapoEntries[i];
-    EXPECT_EQ(capoFretOf(kCapoEntries[16]), std::nullopt);
-
-    const struct {
-        std::string_view text;
-        std::optional<int> fret;
-    } cases[] = {
-        {"pull down menu --- >", 0},
-        {"show", std::nullopt},
-        {"shows anything", std::nullopt},
-        {"Show all notes", 0},
-        {"10th", 10},
-        {"1st", 0},
-        {"1st x", 1},
-        {"16th fret", 0},
-        {"", 0},
-        {"2nd", 0},
-        {"3rd fret", 3},
-        {" 1st fret", 0},
-    };
-    for (const auto& c : cases) EXPECT_EQ(capoFretOf(c.text), c.fret) << '"' << c.text << '"';
-}
-
 }  // namespace
-}  // namespace strings
+}  // namespace forms

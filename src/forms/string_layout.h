@@ -4,7 +4,7 @@
 
 #include <cstdint>
 
-namespace strings {
+namespace forms {
 
 enum class StringLayout : std::uint8_t { Banjo = 0, Four = 1, Five = 2, Six = 3 };
 
@@ -22,4 +22,4 @@ constexpr int firstString(StringLayout layout) {
     return 0;
 }
 
-}  // namespace strings
+}  // namespace forms

@@ -9,7 +9,7 @@
 #include "theory/note_cells.h"
 #include "theory/pitch.h"
 
-namespace calc {
+namespace forms {
 
 struct SharedState {
     // The calculator.
@@ -42,4 +42,4 @@ struct SharedState {
     std::uint8_t leftmargin = 0;
 };
 
-}  // namespace calc
+}  // namespace forms

@@ -1,12 +1,13 @@
-#include "calc/main_form.h"
+#include "forms/main_form.h"
 
 #include <array>
 
-#include "strings/fretboard_geometry.h"
+#include "forms/fretboard_geometry.h"
 #include "theory/chord_types.h"
 #include "theory/note_names.h"
+#include "theory/standard_tuning.h"
 
-namespace calc {
+namespace forms {
 
 namespace {
 
@@ -36,13 +37,7 @@ void readout(ui::TextBox& t, int left, int top, int width, int height) {
 
 }  // namespace
 
-bool isBlackKey(int index) {
-    static constexpr std::array<bool, 12> black{false, true,  false, true,  false, false,
-                                                true,  false, true,  false, true,  false};
-    return index >= 0 && index < 25 && black[static_cast<std::size_t>(index % 12)];
-}
-
-MainForm::MainForm() : ui::Form("harmovel") {
+MainForm::MainForm() : ui::Form(std::string(kName)) {
     Caption = "   kestrin     harmovel   3.0     keyboard and strings  chord calculator";
     Width = 10335;
     Height = 8295;
@@ -75,7 +70,7 @@ void MainForm::layoutKeyboard() {
         ui::CommandButton& k = key[i];
         k.Caption = names[static_cast<std::size_t>(i % 12)];
         k.Graphical = true;
-        if (isBlackKey(i)) {
+        if (theory::isblackkey(i)) {
             place(k, whiteLeft[static_cast<std::size_t>(i - 1)] + 360, 0, 495, 735);
         } else {
             whiteLeft[static_cast<std::size_t>(i)] = 1200 + 600 * white++;
@@ -84,9 +79,9 @@ void MainForm::layoutKeyboard() {
     }
     // Black keys lie on top of the white ones: register the white keys first.
     for (int i = 0; i < 25; ++i)
-        if (!isBlackKey(i)) add(key[i]);
+        if (!theory::isblackkey(i)) add(key[i]);
     for (int i = 0; i < 25; ++i)
-        if (isBlackKey(i)) add(key[i]);
+        if (theory::isblackkey(i)) add(key[i]);
     button(key[25], "Reset", 1920, 1800, 1995, 495, "reset all");
     add(key[25]);
 }
@@ -158,18 +153,12 @@ void MainForm::layoutInstrumentRow() {
 
 void MainForm::layoutFretboard() {
     // The design shows the standard guitar tuning, sharp names, right-handed, six strings.
-    static constexpr std::array<int, 20> lefts{1190, 1620, 2100, 2580, 3060, 3540, 4020,
-                                               4440, 4860, 5280, 5700, 6120, 6600, 7020,
-                                               7440, 7800, 8160, 8520, 8880, 9240};
-    static constexpr std::array<int, 20> widths{325, 495, 495, 495, 495, 495, 435, 435, 435, 435,
-                                                435, 435, 435, 435, 375, 375, 375, 375, 375, 375};
-    static constexpr std::array<const char*, 6> open{"E", "B", "G", "D", "A", "E"};
     for (int s = 0; s < 6; ++s) {
-        std::string name = open[static_cast<std::size_t>(s)];
-        for (int p = 0; p < 20; ++p) {
+        std::string name(theory::kStandardTuning[static_cast<std::size_t>(s)]);
+        for (int p = 0; p < kPositionCount; ++p) {
             ui::TextBox& cell = Text1[6 * p + s];
-            place(cell, lefts[static_cast<std::size_t>(p)], 5640 + 240 * s,
-                  widths[static_cast<std::size_t>(p)], 285);
+            place(cell, columnLeft(p, false), stringTop(StringLayout::Six, s), columnWidth(p),
+                  kCellHeight);
             cell.Locked = true;
             cell.Alignment = 2;
             cell.setText(name);
@@ -178,14 +167,14 @@ void MainForm::layoutFretboard() {
     }
     buildDrawing();
     capo.Filled = true;
-    capo.FillColor = 0x00FFFF;
+    capo.FillColor = kCapoFill;
     capo.Bordered = false;
-    place(capo, 1680, 5520, 375, 1695);
+    place(capo, kCapoHiddenLeft, kCapoTop, kCapoWidth, kCapoHeight);
     capo.Visible = false;
     capo2.Filled = true;
-    capo2.FillColor = 0x000000;
+    capo2.FillColor = kCapoStripeFill;
     capo2.Bordered = false;
-    place(capo2, 1800, 5520, 135, 1695);
+    place(capo2, kCapoHiddenLeft + kCapoStripeOffset, kCapoTop, kCapoStripeWidth, kCapoHeight);
     capo2.Visible = false;
     add(capo);
     add(capo2);
@@ -253,26 +242,21 @@ void MainForm::buildMenus() {
 }
 
 void MainForm::buildDrawing() {
-    for (const strings::ShapeSpec& spec : strings::drawingShapes()) {
+    for (const ShapeSpec& spec : drawingShapes()) {
         auto shape = std::make_unique<ui::Shape>(std::string(spec.name));
         place(*shape, spec.left, spec.top, spec.width, spec.height);
-        shape->ShapeForm = spec.kind == strings::ShapeKind::Oval ? ui::Shape::Form::Oval
-                                                                 : ui::Shape::Form::Rectangle;
+        shape->ShapeForm =
+            spec.kind == ShapeKind::Oval ? ui::Shape::Form::Oval : ui::Shape::Form::Rectangle;
         shape->Filled = spec.filled;
         shape->FillColor = spec.fill;
         add(*shape);
         drawing_.push_back(std::move(shape));
     }
-    // The nut, the twelfth-fret bar and the position dots are drawn solid.
-    for (const char* name : {"Shape5", "Shape6", "Shape7", "Shape8", "Shape9", "Shape10", "Shape11",
-                             "Shape12", "Shape13", "Shape14", "banjo1"}) {
-        shape(name).Filled = true;
-        shape(name).FillColor = 0x202020;
-    }
     // The design shows six strings: the banjo's short-string nut and peg are hidden.
-    shape("banjo1").Visible = false;
-    shape("banjo2").Visible = false;
-    for (const strings::LineSpec& spec : strings::drawingLines()) {
+    const bool banjo = layoutDrawing(StringLayout::Six).banjoVisible;
+    shape("banjo1").Visible = banjo;
+    shape("banjo2").Visible = banjo;
+    for (const LineSpec& spec : drawingLines()) {
         auto line = std::make_unique<ui::Line>(std::string(spec.name));
         line->X1 = spec.x1;
         line->Y1 = spec.y1;
@@ -281,7 +265,7 @@ void MainForm::buildDrawing() {
         add(*line);
         drawing_.push_back(std::move(line));
     }
-    for (const strings::LabelSpec& spec : strings::drawingLabels()) {
+    for (const LabelSpec& spec : drawingLabels()) {
         if (spec.name == "Label9") continue;
         auto fret = std::make_unique<ui::Label>(std::string(spec.name));
         fret->Caption = std::string(spec.caption);
@@ -304,4 +288,4 @@ ui::Label& MainForm::label(std::string_view name) const {
     return static_cast<ui::Label&>(*find(name));
 }
 
-}  // namespace calc
+}  // namespace forms

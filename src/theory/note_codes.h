@@ -5,9 +5,9 @@
 
 #include "theory/pitch.h"
 
-namespace files {
+namespace theory {
 
 // The note a code stands for, named under the spelling mode; "?" for any other character.
 std::string getnotename(char code, theory::SpellingMode mode);
 
-}  // namespace files
+}  // namespace theory

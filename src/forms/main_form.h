@@ -9,10 +9,11 @@
 
 #include "ui/form.h"
 
-namespace calc {
+namespace forms {
 
 class MainForm : public ui::Form {
   public:
+    static constexpr std::string_view kName = "harmovel";
     MainForm();
 
     // The spelling policy buttons and the camera.
@@ -79,7 +80,4 @@ class MainForm : public ui::Form {
     std::vector<std::unique_ptr<ui::Control>> drawing_;
 };
 
-// Index of the black keys of the lower octave, and whether a key index is a black key.
-bool isBlackKey(int index);
-
-}  // namespace calc
+}  // namespace forms

@@ -1,8 +1,8 @@
-#include "files/note_codes.h"
+#include "theory/note_codes.h"
 
 #include "theory/note_names.h"
 
-namespace files {
+namespace theory {
 
 std::string getnotename(char code, theory::SpellingMode mode) {
     int pc = -1;
@@ -15,4 +15,4 @@ std::string getnotename(char code, theory::SpellingMode mode) {
     return name;
 }
 
-}  // namespace files
+}  // namespace theory

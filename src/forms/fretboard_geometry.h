@@ -7,13 +7,12 @@
 
 #include <array>
 #include <cstdint>
-#include <optional>
 #include <span>
 #include <string_view>
 
-#include "strings/string_layout.h"
+#include "forms/string_layout.h"
 
-namespace strings {
+namespace forms {
 
 inline constexpr int kClientWidth = 10335;  // the main window's client area
 inline constexpr int kPositionCount = 20;   // the nut column and frets 1 to 19
@@ -36,6 +35,8 @@ bool cellVisible(StringLayout layout, int s, int position);
 // ---- The drawing beneath the cells ----
 
 inline constexpr std::uint32_t kBrown = 0x0040C0;  // 0x00BBGGRR: red 192, green 64, blue 0
+// The nut, the twelfth-fret bar, the position dots and the banjo's nut are drawn solid.
+inline constexpr std::uint32_t kDarkGray = 0x202020;
 
 enum class ShapeKind { Rectangle, Oval };
 
@@ -103,12 +104,4 @@ inline constexpr std::uint32_t kCapoStripeFill = 0x000000;
 // The capo bar's Left at a fret 1..15; kCapoHiddenLeft for fret 0 or any other fret.
 int capoLeft(int fret, bool leftHanded);
 
-// The capo list entries in list order.
-extern const std::array<std::string_view, 17> kCapoEntries;
-
-// The capo fret a capo list text selects, read from its first four characters: nullopt for
-// "show all notes"; 0 for the open entry, the start-up text and anything unknown. A text under
-// four characters also gives 0: the caller must test its length, which means "draw nothing".
-std::optional<int> capoFretOf(std::string_view capoText);
-
-}  // namespace strings
+}  // namespace forms

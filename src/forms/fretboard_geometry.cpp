@@ -1,8 +1,8 @@
-#include "strings/fretboard_geometry.h"
+#include "forms/fretboard_geometry.h"
 
 #include <algorithm>
 
-namespace strings {
+namespace forms {
 
 namespace {
 
@@ -53,21 +53,21 @@ constexpr ShapeSpec kShapes[] = {
     {"Shape33", 1000, 5640, 135, 255, K::Oval, false, 0, false},
     {"Shape34", 1000, 6840, 135, 255, K::Oval, false, 0, false},
     // Nut and twelfth-fret bars; the design values are the six-string ones.
-    {"Shape5", 1500, 5640, 135, 1455, K::Rectangle, false, 0, true},
-    {"Shape6", 6540, 5640, 75, 1455, K::Rectangle, false, 0, true},
+    {"Shape5", 1500, 5640, 135, 1455, K::Rectangle, true, kDarkGray, true},
+    {"Shape6", 6540, 5640, 75, 1455, K::Rectangle, true, kDarkGray, true},
     {"Shape28", 9600, 5480, 675, 1815, K::Rectangle, true, kBrown, true},  // body end
     {"Shape4", 10020, 5340, 255, 2055, K::Rectangle, true, kBrown, true},  // bridge
     // Position dots below frets 3, 5, 7, 9, 15, 17 and the double dot at 12.
-    {"Shape7", 2760, 7200, 195, 255, K::Oval, false, 0, false},
-    {"Shape8", 3720, 7200, 195, 255, K::Oval, false, 0, false},
-    {"Shape9", 4560, 7200, 195, 255, K::Oval, false, 0, false},
-    {"Shape10", 5400, 7200, 195, 255, K::Oval, false, 0, false},
-    {"Shape12", 7860, 7200, 195, 255, K::Oval, false, 0, false},
-    {"Shape13", 8640, 7200, 195, 255, K::Oval, false, 0, false},
-    {"Shape11", 6720, 7140, 135, 255, K::Oval, false, 0, false},
-    {"Shape14", 6720, 7260, 135, 255, K::Oval, false, 0, false},
+    {"Shape7", 2760, 7200, 195, 255, K::Oval, true, kDarkGray, false},
+    {"Shape8", 3720, 7200, 195, 255, K::Oval, true, kDarkGray, false},
+    {"Shape9", 4560, 7200, 195, 255, K::Oval, true, kDarkGray, false},
+    {"Shape10", 5400, 7200, 195, 255, K::Oval, true, kDarkGray, false},
+    {"Shape12", 7860, 7200, 195, 255, K::Oval, true, kDarkGray, false},
+    {"Shape13", 8640, 7200, 195, 255, K::Oval, true, kDarkGray, false},
+    {"Shape11", 6720, 7140, 135, 255, K::Oval, true, kDarkGray, false},
+    {"Shape14", 6720, 7260, 135, 255, K::Oval, true, kDarkGray, false},
     // The banjo's short fifth string: its nut at fret 5 and its peg.
-    {"banjo1", 3720, 6840, 75, 255, K::Rectangle, false, 0, false},
+    {"banjo1", 3720, 6840, 75, 255, K::Rectangle, true, kDarkGray, false},
     {"banjo2", 3600, 7080, 315, 135, K::Rectangle, false, 0, false},
 };
 
@@ -182,22 +182,4 @@ int capoLeft(int fret, bool leftHanded) {
     return leftHanded ? mirroredLeft(left, kCapoWidth) : left;
 }
 
-const std::array<std::string_view, 17> kCapoEntries = {
-    "0 normal - open",       "1st fret  capo / bar",  "2nd fret  capo / bar",
-    "3rd fret  capo / bar",  "4th fret  capo / bar",  "5th fret  capo / bar",
-    "6th fret  capo / bar",  "7th fret  capo / bar",  "8th fret  capo / bar",
-    "9th fret  capo / bar",  "10th fret  capo / bar", "11th fret  capo / bar",
-    "12th fret  capo / bar", "13th fret  capo / bar", "14th fret  capo / bar",
-    "15th fret  capo / bar", "show all notes"};
-
-std::optional<int> capoFretOf(std::string_view capoText) {
-    if (capoText.size() < 4) return 0;
-    const std::string_view head = capoText.substr(0, 4);
-    if (head == kCapoEntries[16].substr(0, 4)) return std::nullopt;
-    for (int fret = 1; fret <= 15; ++fret) {
-        if (head == kCapoEntries[fret].substr(0, 4)) return fret;
-    }
-    return 0;
-}
-
-}  // namespace strings
+}  // namespace forms

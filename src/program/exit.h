@@ -1,9 +1,9 @@
 // The program exit: what is saved and the order in which the windows close.
 #pragma once
 
-namespace calc {
+namespace program {
 
 class Program;
 void harmovelexit(Program& p);
 
-}  // namespace calc
+}  // namespace program

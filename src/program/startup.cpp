@@ -1,35 +1,34 @@
-#include "calc/startup.h"
+#include "program/startup.h"
 
 #include <string>
 #include <string_view>
 
 #include "calc/keyboard.h"
-#include "calc/note_entry.h"
-#include "calc/program.h"
 #include "calc/spelling.h"
 #include "calc/tips.h"
 #include "files/custom_file.h"
-#include "strings/fretboard_geometry.h"
+#include "program/program.h"
+#include "strings/capo_entries.h"
+#include "strings/fingering.h"
 #include "strings/tuning_catalogue.h"
 #include "strings/tunings.h"
 
-namespace calc {
+namespace program {
 
 void Form_Load(Program& p) {
-    MainForm& m = p.main();
+    forms::MainForm& m = p.main();
     const ui::ScreenSize screen = p.platform.screen();
     m.centre(screen.width, screen.height);
-    initmain(p);
-    files::loadcustom(p);
-    files::getinstring(p);
-    initvariables(p);
-    doflatsetup(p);
+    initmain(p.state, p.platform);
+    files::loadcustom(p.state, p.platform);
+    files::getinstring(p.state);
+    initvariables(m, p.state);
+    calc::doflatsetup(m, p.state);
     m.Visible = true;
 }
 
-void initmain(Program& p) {
-    SharedState& s = p.state;
-    s.startdir = p.platform.currentDirectory();
+void initmain(forms::SharedState& s, ui::Platform& platform) {
+    s.startdir = platform.currentDirectory();
     s.charsperline = 72;
     s.chordspacing = 4;
     s.fontsize = 8;
@@ -39,17 +38,16 @@ void initmain(Program& p) {
     s.leftmargin = 6;
 }
 
-void initvariables(Program& p) {
-    strings::presets(p);
-    dataload(p);
-    gureset(p);
-    keyreset(p);
-    setstartuptips(p);
-    toolstore(p);
+void initvariables(forms::MainForm& m, forms::SharedState& s) {
+    strings::presets(m, s);
+    dataload(m);
+    strings::gureset(m);
+    calc::keyreset(m);
+    calc::setstartuptips(m);
+    calc::toolstore(m, s);
 }
 
-void dataload(Program& p) {
-    MainForm& m = p.main();
+void dataload(forms::MainForm& m) {
     for (std::string_view entry : strings::kCapoEntries) m.cbopreset.addItem(std::string(entry));
     m.cbopreset.setText("pull down menu --- >");
     for (std::string_view family : strings::kFamilies) m.cbotype.addItem(std::string(family));
@@ -57,4 +55,4 @@ void dataload(Program& p) {
     m.cbotype.setText(m.cbotype.text());
 }
 
-}  // namespace calc
+}  // namespace program

@@ -1,0 +1,54 @@
+#include "program/main_events.h"
+
+#include "calc/chord_buttons.h"
+#include "calc/keyboard.h"
+#include "calc/spelling.h"
+#include "calc/tips.h"
+#include "calc/transposer.h"
+#include "program/fretboard_click.h"
+#include "program/program.h"
+#include "strings/capo.h"
+#include "strings/fingering.h"
+#include "strings/fretboard.h"
+#include "strings/tunings.h"
+
+namespace program {
+
+void wireMainWindow(Program& p, forms::MainForm& m) {
+    forms::SharedState& s = p.state;
+    ui::Platform& platform = p.platform;
+    m.onClose = [&p] { p.exit(); };
+    m.mnuexit.onClick = [&p] { p.exit(); };
+
+    for (int i = 0; i < 26; ++i) m.key[i].onClick = [&m, &s, i] { calc::key_Click(m, s, i); };
+    for (int i = 0; i < 28; ++i)
+        m.Crd[i].onClick = [&m, &s, &platform, i] { calc::findchord(m, s, platform, i); };
+    for (int i = 0; i < 120; ++i) m.Text1[i].onClick = [&p, i] { Text1_Click(p, i); };
+
+    // The spelling policies; Auto follows the chord name and the root readout.
+    m.cmdsharp.onClick = m.mnusharp.onClick = [&m, &s] { calc::dosharps(m, s); };
+    m.cmdflat.onClick = m.mnuflat.onClick = [&m, &s] { calc::doflats(m, s); };
+    m.mnumix1.onClick = [&m, &s] { calc::domix1(m, s); };
+    m.mnumix2.onClick = [&m, &s] { calc::domix2(m, s); };
+    m.cmdauto.onClick = m.mnuauto.onClick = [&m, &s] { calc::doauto(m, s); };
+    m.mnuboth.onClick = [&m, &s] { calc::mnuboth_Click(m, s); };
+    m.cordtyp1.onChange = m.note[6].onChange = [&m, &s] {
+        if (s.autospell == 1) calc::autobrain(m, s);
+    };
+    m.mnutips.onClick = [&m, &s] { calc::tipson(m, s); };
+
+    m.topl.onClick = [&m, &s] { calc::topl_Click(m, s); };
+    m.topr.onClick = [&m, &s] { calc::topr_Click(m, s); };
+    m.botl.onClick = [&m, &s] { calc::botl_Click(m, s); };
+    m.botr.onClick = [&m, &s] { calc::botr_Click(m, s); };
+
+    // The instrument row.
+    m.cbotype.onClick = [&m, &s, &platform] { strings::cbotype_Click(m, s, platform); };
+    m.cbotuning.onClick = [&m, &s, &platform] { strings::cbotuning_Click(m, s, platform); };
+    m.cboleft.onClick = [&m, &s] { strings::dorightlefthand(m, s); };
+    m.cbopreset.onClick = m.cbopreset.onChange = [&m, &s] { strings::guitarcolor(m, s); };
+    m.optu.onClick = [&m, &s] { strings::optu_Click(m, s); };
+    m.optd.onClick = [&m, &s] { strings::optd_Click(m, s); };
+}
+
+}  // namespace program

@@ -1,0 +1,36 @@
+#include "program/window_registry.h"
+
+#include <array>
+
+#include "program/main_events.h"
+#include "program/retune_events.h"
+
+namespace program {
+
+namespace {
+
+template <class F, void (*wire)(Program&, F&)>
+std::unique_ptr<ui::Form> make(Program& p) {
+    auto form = std::make_unique<F>();
+    wire(p, *form);
+    return form;
+}
+
+constexpr std::array<WindowSlot, 2> kSlots = {{
+    {strings::RetuneForm::kName, make<strings::RetuneForm, wireRetuneWindow>, true},
+    {forms::MainForm::kName, make<forms::MainForm, wireMainWindow>, false},
+}};
+
+}  // namespace
+
+std::span<const WindowSlot> windowSlots() {
+    return kSlots;
+}
+
+int slotOf(std::string_view name) {
+    for (std::size_t i = 0; i < kSlots.size(); ++i)
+        if (kSlots[i].name == name) return static_cast<int>(i);
+    return -1;
+}
+
+}  // namespace program

@@ -1,0 +1,18 @@
+// Comparing texts without regard to case: the keyboard marks and the help search find names and
+// words in either case. Latin-1 letters outside A-Z are compared as they are.
+#pragma once
+
+#include <cstddef>
+#include <string_view>
+
+namespace theory {
+
+// The first position at or after `from` where `needle` stands in `haystack`, ignoring case;
+// npos when it does not.
+std::size_t findnocase(std::string_view haystack, std::string_view needle, std::size_t from = 0);
+
+inline bool containsnocase(std::string_view haystack, std::string_view needle) {
+    return findnocase(haystack, needle) != std::string_view::npos;
+}
+
+}  // namespace theory

@@ -2,6 +2,7 @@
 // The page is the composer's page box text, lines ending in single line feeds.
 #pragma once
 
+#include <cstdint>
 #include <string>
 
 #include "print/camera_input.h"

@@ -55,6 +55,21 @@ TEST(ChordRow, AChordThatDoesNotFitStartsTheNextRow) {
     EXPECT_EQ(page.back(), '\n');
 }
 
+TEST(ChordRow, ARowMayGrowPast255Characters) {
+    // A settings file may set characters per line beyond the arrows' 145.
+    print::CameraState st;
+    std::string page;
+    auto in = guitar();
+    in.settings.charsperline = 300;
+    widechord(in, "C");
+    for (int i = 1; i <= 19; ++i) ASSERT_TRUE(print::chordsnap(st, page, in));
+    EXPECT_EQ(st.rowwidth, 300) << "19 chords of 12 with 18 gaps of 4 fill the line exactly";
+    EXPECT_EQ(st.rowcount, 0);
+    ASSERT_TRUE(print::chordsnap(st, page, in));
+    EXPECT_EQ(st.rowcount, 1);
+    EXPECT_EQ(st.rowwidth, 12);
+}
+
 TEST(ChordRow, OneChordPerLineWritesEverySnapshot) {
     print::CameraState st;
     std::string page;

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <utility>
 
+#include "strings/string_layout.h"
+
 namespace print {
 namespace {
 
@@ -51,7 +53,7 @@ std::string chordline(const CameraState& st, const FretboardReading& fb, int x,
                       bool showalternates) {
     std::string line = fb.text[cell(0, x)];
     if (line.size() < 2) line += ' ';
-    const bool banjo = fb.stringlayout == 0;
+    const bool banjo = fb.stringlayout == static_cast<std::uint8_t>(strings::StringLayout::Banjo);
     for (int f = 0; f <= st.maxfret; ++f) {
         if (banjo && x == kBanjoShortString && f < kBanjoShortStart) {
             line += "  ";

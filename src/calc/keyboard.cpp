@@ -29,7 +29,7 @@ void key_Click(forms::MainForm& m, forms::SharedState& s, int index) {
 void keyreset(forms::MainForm& m) {
     // The white keys are the tall ones.
     for (int i = 0; i < 25; ++i)
-        m.key[i].BackColor = m.key[i].Height > 1000 ? kWhiteKey : kBlackKey;
+        m.key[i].BackColor = m.key[i].Height > 1000 ? forms::kWhiteKey : forms::kBlackKey;
 }
 
 void keyupdate(forms::MainForm& m) {

@@ -3,12 +3,8 @@
 
 #include "forms/main_form.h"
 #include "forms/shared_state.h"
-#include "ui/value.h"
 
 namespace calc {
-
-inline constexpr ui::Color kWhiteKey = 0xFFFFFF;
-inline constexpr ui::Color kBlackKey = 0xE0E0E0;
 
 void key_Click(forms::MainForm& m, forms::SharedState& s, int index);
 // Every piano key to its rest colour.

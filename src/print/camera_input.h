@@ -6,12 +6,9 @@
 #include <cstdint>
 #include <string>
 
-namespace print {
+#include "forms/mark_colors.h"
 
-inline constexpr std::uint32_t kPrimaryMark = 0x808080;    // a fretboard cell's dark grey
-inline constexpr std::uint32_t kAlternateMark = 0xC0C0C0;  // light grey
-inline constexpr std::uint32_t kWhiteKeyRest = 0xFFFFFF;   // key colours with nothing marked
-inline constexpr std::uint32_t kBlackKeyRest = 0xE0E0E0;
+namespace print {
 
 inline constexpr int kFretCount = 20;  // the nut and frets 1 to 19
 inline constexpr int kCellCount = 6 * kFretCount;

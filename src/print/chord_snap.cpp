@@ -2,10 +2,10 @@
 
 #include <algorithm>
 
+#include "forms/string_layout.h"
 #include "print/chord_row.h"
 #include "print/fret_text.h"
 #include "print/piano_text.h"
-#include "strings/string_layout.h"
 
 namespace print {
 namespace {
@@ -41,9 +41,9 @@ void stringlines(CameraState& st, const CameraInput& in) {
     const bool showalt = in.settings.showalternates;
     for (int r = 0; r < 6; ++r) {
         st.snaplines[r].clear();
-        const auto layout = static_cast<strings::StringLayout>(fb.stringlayout);
-        const bool used = (layout == strings::StringLayout::Six || r != 0) &&
-                          (layout != strings::StringLayout::Four || r != 1);
+        const auto layout = static_cast<forms::StringLayout>(fb.stringlayout);
+        const bool used = (layout == forms::StringLayout::Six || r != 0) &&
+                          (layout != forms::StringLayout::Four || r != 1);
         if (used) st.snaplines[r] = chordline(st, fb, r, showalt);
     }
     st.snaplines[6] = fretnumberline(st.maxfret, lefthanded(in.instrument));

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <utility>
 
-#include "strings/string_layout.h"
+#include "forms/string_layout.h"
 
 namespace print {
 namespace {
@@ -23,7 +23,7 @@ void chordlength(CameraState& st, const FretboardReading& fb, bool showalternate
         st.primaryfret[s] = 0;
         st.alternatefret[s] = 0;
         for (int f = 0; f < kFretCount; ++f) {
-            if (fb.color[cell(f, s)] == kPrimaryMark) {
+            if (fb.color[cell(f, s)] == forms::kMarkDark) {
                 st.primaryfret[s] = static_cast<std::uint8_t>(f);
                 top = std::max(top, f);
                 break;
@@ -37,7 +37,7 @@ void chordlength(CameraState& st, const FretboardReading& fb, bool showalternate
             // The row(s) at the highest primary fret get no alternate.
             if (st.primaryfret[s] >= limit || st.primaryfret[s] >= top) continue;
             for (int f = st.primaryfret[s]; f <= limit; ++f) {
-                if (fb.color[cell(f, s)] == kAlternateMark) {
+                if (fb.color[cell(f, s)] == forms::kMarkLight) {
                     st.alternatefret[s] = static_cast<std::uint8_t>(f);
                     widest = std::max(widest, f);
                     break;
@@ -53,7 +53,7 @@ std::string chordline(const CameraState& st, const FretboardReading& fb, int x,
                       bool showalternates) {
     std::string line = fb.text[cell(0, x)];
     if (line.size() < 2) line += ' ';
-    const bool banjo = fb.stringlayout == static_cast<std::uint8_t>(strings::StringLayout::Banjo);
+    const bool banjo = fb.stringlayout == static_cast<std::uint8_t>(forms::StringLayout::Banjo);
     for (int f = 0; f <= st.maxfret; ++f) {
         if (banjo && x == kBanjoShortString && f < kBanjoShortStart) {
             line += "  ";

@@ -24,7 +24,7 @@ const std::array<KeyPlace, 25> kKeyPlaces = {{
 void pianoprint(CameraState& st, const std::array<std::uint32_t, 25>& keycolor) {
     for (int i = 0; i < 7; ++i) st.snaplines[i] = kPianoTemplate[i];
     for (int k = 0; k < 25; ++k) {
-        st.keymarked[k] = keycolor[k] != kWhiteKeyRest && keycolor[k] != kBlackKeyRest;
+        st.keymarked[k] = keycolor[k] != forms::kWhiteKey && keycolor[k] != forms::kBlackKey;
     }
     for (int k = 0; k < 25; ++k) loadpiano(st, k, kKeyPlaces[k].column, kKeyPlaces[k].line);
     st.snapwidth = kPianoWidth;

@@ -34,8 +34,8 @@ inline print::CameraInput guitar(std::string_view view = "Right Hand") {
 // Clears the marks, then paints the given cells dark (primary) and light (alternate).
 inline void mark(print::CameraInput& in, Cells dark, Cells light = {}) {
     in.fretboard.color.fill(kRest);
-    for (auto [row, fret] : dark) in.fretboard.color[6 * fret + row] = print::kPrimaryMark;
-    for (auto [row, fret] : light) in.fretboard.color[6 * fret + row] = print::kAlternateMark;
+    for (auto [row, fret] : dark) in.fretboard.color[6 * fret + row] = forms::kMarkDark;
+    for (auto [row, fret] : light) in.fretboard.color[6 * fret + row] = forms::kMarkLight;
 }
 
 // The readouts of a chord without an alternate name.

@@ -2,7 +2,10 @@
 #include <QApplication>
 #include <cstdio>
 #include <cstdlib>
+#include <string>
+#include <string_view>
 
+#include "home_directory.h"
 #include "program/program.h"
 #include "ui/qt/binding.h"
 #include "ui/qt/qt_platform.h"
@@ -37,6 +40,12 @@ int main(int argc, char** argv) {
         std::fputs("harmovel: no display found (neither DISPLAY nor WAYLAND_DISPLAY is set)\n",
                    stderr);
         return 1;
+    }
+    for (int i = 1; i < argc; ++i) {
+        if (std::string_view(argv[i]) != "--home") continue;
+        std::string why;
+        if (!enterHomeDirectory(homeDirectory(), HARMOVEL_DATADIR, why))
+            std::fprintf(stderr, "harmovel: working in the current directory: %s\n", why.c_str());
     }
     qInstallMessageHandler(startupMessages);
     QApplication qt(argc, argv);

@@ -36,6 +36,7 @@ DataText parseinstring(std::string_view text) {
             p = end + 1;
             continue;
         }
+        // A record is taken whole or not at all; a 52nd has no slot to go to.
         const std::size_t end = q + 1 + kRecordDataLength;
         if (n == kCustomSlots || end >= length || text[end] != ';') {
             r.failed = true;

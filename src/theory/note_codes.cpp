@@ -15,4 +15,12 @@ std::string getnotename(char code, theory::SpellingMode mode) {
     return name;
 }
 
+char getnotedata(std::string_view name) {
+    // nametonum also takes a lower-case first letter; the record codes do not.
+    if (name.empty() || name[0] < 'A' || name[0] > 'G') return '?';
+    const theory::PitchClass pc = theory::nametonum(name);
+    if (pc == theory::kNoNote) return '?';
+    return "0123456789AB"[pc];
+}
+
 }  // namespace theory

@@ -110,7 +110,7 @@ constexpr std::array<std::uint16_t, 32> kWindows1252High = {
 // clang-format on
 
 constexpr std::size_t kMaxWordLength = 32;
-constexpr std::size_t kMaxFontNameLength = 255;
+constexpr std::size_t kMaxFontNameLength = 31;  // the longest face name a font can have
 constexpr int kMaxHalfPoints = 3276;
 
 bool isLetter(char c) {

@@ -134,6 +134,11 @@ TEST(RtfReader, TablesWithoutInnerGroupsAndUnknownIndexes) {
     EXPECT_EQ(runs[1].format.color, 0x00FF00u);
     EXPECT_EQ(runs[2].format.fontName, "");
     EXPECT_EQ(runs[2].format.color, 0u);
+
+    // A face name is at most 31 characters; longer ones are cut, so each run stays small.
+    const std::string longName(40, 'n');
+    const ui::RichDocument named = readRtf("{\\rtf1{\\fonttbl{\\f0 " + longName + ";}}x}");
+    EXPECT_EQ(named.paragraphs[0].runs[0].format.fontName, longName.substr(0, 31));
 }
 
 TEST(RtfReader, RunsMergeWhenTheFormatComesBack) {

@@ -9,11 +9,12 @@
 
 namespace help {
 
-// Never fails: damaged or truncated input yields whatever text could be read from it. Groups
-// nested deeper than kMaxGroupDepth share the formatting of the deepest one kept.
-ui::RichDocument readRtf(std::string_view rtf);
-
+// Groups nested deeper than this are read past with everything in them.
 inline constexpr int kMaxGroupDepth = 256;
+
+// Never fails: damaged or truncated input yields whatever text could be read from it, in time
+// that grows with the input's length.
+ui::RichDocument readRtf(std::string_view rtf);
 
 // One Windows-1252 byte as Latin-1; '?' for the characters Latin-1 does not have.
 char latin1FromWindows1252(unsigned char byte);

@@ -3,25 +3,17 @@
 #include <algorithm>
 
 #include "help/help_topics.h"
+#include "theory/text_compare.h"
 
 namespace help {
 
 namespace {
 
-// Letter case of Latin-1: A-Z and the accented capitals (not the multiplication sign).
-unsigned char foldCase(char c) {
-    const auto u = static_cast<unsigned char>(c);
-    if ((u >= 'A' && u <= 'Z') || (u >= 0xC0 && u <= 0xDE && u != 0xD7)) return u + 0x20;
-    return u;
-}
-
 // 1-based position of needle in text at or after 1-based position start; 0 if none.
 std::int32_t findFrom(std::string_view text, std::string_view needle, std::int32_t start) {
     if (needle.empty() || start < 1 || static_cast<std::size_t>(start) > text.size()) return 0;
-    const auto from = text.begin() + (start - 1);
-    const auto hit = std::search(from, text.end(), needle.begin(), needle.end(),
-                                 [](char a, char b) { return foldCase(a) == foldCase(b); });
-    return hit == text.end() ? 0 : static_cast<std::int32_t>(hit - text.begin()) + 1;
+    const std::size_t hit = theory::findnocase(text, needle, static_cast<std::size_t>(start - 1));
+    return hit == std::string_view::npos ? 0 : static_cast<std::int32_t>(hit) + 1;
 }
 
 }  // namespace

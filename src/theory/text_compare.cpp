@@ -6,8 +6,12 @@ namespace theory {
 
 namespace {
 
+// Latin-1 capitals: A-Z and the accented ones from 0xC0 to 0xDE, but not the multiplication sign.
 char lower(char c) {
-    return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c;
+    const auto u = static_cast<unsigned char>(c);
+    if ((u >= 'A' && u <= 'Z') || (u >= 0xC0 && u <= 0xDE && u != 0xD7))
+        return static_cast<char>(u + 0x20);
+    return c;
 }
 
 }  // namespace

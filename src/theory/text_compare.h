@@ -1,5 +1,5 @@
 // Comparing texts without regard to case: the keyboard marks and the help search find names and
-// words in either case. Latin-1 letters outside A-Z are compared as they are.
+// words in either case, Latin-1 accented letters included.
 #pragma once
 
 #include <cstddef>

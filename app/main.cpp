@@ -56,7 +56,8 @@ int main(int argc, char** argv) {
     QObject eventLoop;
     std::function<void()> deliver;
     devices::RtMidiInput midi([&eventLoop, &deliver] {
-        QMetaObject::invokeMethod(&eventLoop, [&deliver] { deliver(); }, Qt::QueuedConnection);
+        QMetaObject::invokeMethod(
+            &eventLoop, [&deliver] { deliver(); }, Qt::QueuedConnection);
     });
     program::Program program(platform, sound, midi);
     ui::qt::Binding binding(program);

@@ -65,8 +65,8 @@ void FluidPhrase::schedule(const ui::Phrase& phrase) {
         fluid_event_noteon(e, 0, static_cast<short>(n.key), kVelocity);
         fluid_sequencer_send_at(p.sequencer, e, now + static_cast<unsigned>(n.onsetMs), 1);
         fluid_event_noteoff(e, 0, static_cast<short>(n.key));
-        fluid_sequencer_send_at(p.sequencer, e,
-                                now + static_cast<unsigned>(n.onsetMs + n.lengthMs), 1);
+        fluid_sequencer_send_at(p.sequencer, e, now + static_cast<unsigned>(n.onsetMs + n.lengthMs),
+                                1);
     }
     delete_fluid_event(e);
 }

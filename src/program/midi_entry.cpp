@@ -13,11 +13,13 @@ void midibytes(Program& p, std::span<const std::uint8_t> bytes) {
     SoundSession& session = p.sound;
     std::vector<midi::Event> events;
     midi::parse(session.stream, bytes, events);
-    // Only the last chord of a burst is drawn; a burst ending with every key up draws the one
-    // held before.
+    // A key pressed shows every key held. Keys let go of show nothing new: fingers leave a chord
+    // one by one, and the chord they played stays shown until the next key starts another.
+    // Only the last chord of a burst is drawn.
     std::optional<std::vector<int>> chord;
     for (const midi::Event& e : events)
-        if (session.held.apply(e) && !session.held.empty()) chord = session.held.notes();
+        if (session.held.apply(e) && e.kind == midi::Event::Kind::NoteOn)
+            chord = session.held.notes();
     if (chord) midiheld(p, *chord);
 }
 

@@ -1,6 +1,6 @@
-// Notes played on a MIDI keyboard enter the calculator as key clicks do: whenever the set of held
-// keys changes, the calculator is reset and the held notes are entered, the lowest first. Letting
-// go of every key keeps the last chord shown. It joins the MIDI stream and the calculator.
+// Notes played on a MIDI keyboard enter the calculator as key clicks do: whenever a key joins the
+// held ones, the calculator is reset and the held notes are entered, the lowest first. Letting go
+// keeps the chord shown until the next key. It joins the MIDI stream and the calculator.
 #pragma once
 
 #include <cstdint>

@@ -54,8 +54,8 @@ void checkmidi(forms::MainForm& m, const std::string& open, bool virtualOpen) {
     m.mnumidioff.Checked = open.empty() && !virtualOpen;
     m.mnumidivirtual.Checked = virtualOpen;
     for (int i = 0; i < forms::MainForm::kMidiPortSlots; ++i)
-        m.mnumidiport[i].Checked = !virtualOpen && !open.empty() &&
-                                   m.mnumidiport[i].Visible && m.mnumidiport[i].Caption == open;
+        m.mnumidiport[i].Checked = !virtualOpen && !open.empty() && m.mnumidiport[i].Visible &&
+                                   m.mnumidiport[i].Caption == open;
 }
 
 // The input opened anew starts a new stream: nothing is held yet.

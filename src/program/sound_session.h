@@ -20,8 +20,8 @@ struct SoundSession {
 
     midi::StreamState stream;
     midi::HeldNotes held;
-    bool fontRead = false;       // the chosen SoundFont has been read from its settings file
-    bool failureShown = false;   // the notice that nothing can be heard has been shown
+    bool fontRead = false;      // the chosen SoundFont has been read from its settings file
+    bool failureShown = false;  // the notice that nothing can be heard has been shown
     std::vector<std::string> portNames;  // the system's ports as the list shows them
     std::string openPort;                // the open system port's name, or empty
     bool virtualOpen = false;            // the program's own port is open

@@ -21,8 +21,7 @@ std::vector<int> readoutkeys(const forms::MainForm& m) {
 
 std::vector<int> strumkeys(const forms::MainForm& m, const forms::SharedState& s) {
     const auto layout = static_cast<forms::StringLayout>(s.stringlayout);
-    const StringRegisters registers =
-        stringregisters(m.cbotype.text(), m.cbotuning.text(), layout);
+    const StringRegisters registers = stringregisters(m.cbotype.text(), m.cbotuning.text(), layout);
     std::vector<int> keys;
     for (int row = 5; row >= forms::firstString(layout); --row) {
         const theory::PitchClass open = theory::nametonum(m.Text1[row].text());

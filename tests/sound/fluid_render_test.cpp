@@ -61,7 +61,8 @@ TEST_F(FluidRender, AChordHoldsItsFundamentalsAndNoOtherNote) {
         // From 0.1 s on, past the attack, over half a second.
         const std::size_t first = kRate / 10, n = kRate / 2;
         double weakest = 1e300;
-        for (int key : row.keys) weakest = std::min(weakest, goertzel(audio, first, n, frequency(key)));
+        for (int key : row.keys)
+            weakest = std::min(weakest, goertzel(audio, first, n, frequency(key)));
         ASSERT_GT(weakest, 1e-3);
         // Every other note from an octave below the chord to its top is absent; above the
         // lowest note's octave the chord's own overtones lie.
@@ -92,8 +93,8 @@ TEST_F(FluidRender, AStrumsStringsBeginInStringOrder) {
         for (std::size_t at = 0; at + window < audio.size(); at += hop)
             level.push_back(goertzel(audio, at, window, frequency(key)));
         const double peak = *std::max_element(level.begin(), level.end());
-        const auto first = std::find_if(level.begin(), level.end(),
-                                        [peak](double l) { return l >= 0.5 * peak; });
+        const auto first =
+            std::find_if(level.begin(), level.end(), [peak](double l) { return l >= 0.5 * peak; });
         onsets.push_back(static_cast<double>(first - level.begin()) * hop * 1000.0 / kRate);
     }
     for (std::size_t i = 1; i < onsets.size(); ++i) {

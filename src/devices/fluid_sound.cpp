@@ -1,11 +1,14 @@
 #include "devices/fluid_sound.h"
 
+#include "devices/alsa_quiet.h"
 #include "devices/fluid_phrase.h"
 #include "devices/soundfonts.h"
 
 namespace devices {
 
-FluidSound::FluidSound() = default;
+FluidSound::FluidSound() {
+    quietalsa();
+}
 FluidSound::~FluidSound() = default;
 
 ui::SoundResult FluidSound::play(const ui::Phrase& phrase) {

@@ -2,6 +2,10 @@
 
 #include <RtMidi.h>
 
+#include <filesystem>
+
+#include "devices/alsa_quiet.h"
+
 namespace devices {
 
 namespace {
@@ -11,8 +15,14 @@ constexpr const char* kClientName = "harmovel";
 // RtMidi reports errors to stderr unless it is given a callback; the program tells the user.
 void quiet(RtMidiError::Type, const std::string&, void*) {}
 
+constexpr const char* kSequencerDevice = "/dev/snd/seq";
+
 // A new input client, or nullptr when the system has no sequencer.
 std::unique_ptr<RtMidiIn> client() {
+    // Without the device RtMidi would only fail, and say so on stderr.
+    std::error_code ec;
+    if (!std::filesystem::exists(kSequencerDevice, ec)) return nullptr;
+    quietalsa();
     try {
         auto in = std::make_unique<RtMidiIn>(RtMidi::LINUX_ALSA, kClientName);
         in->setErrorCallback(quiet, nullptr);

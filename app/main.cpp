@@ -1,10 +1,14 @@
 // The program: the Qt port, the application object and the binding, run until the program ends.
 #include <QApplication>
+#include <QTimer>
 #include <cstdio>
 #include <cstdlib>
+#include <functional>
 #include <string>
 #include <string_view>
 
+#include "devices/fluid_sound.h"
+#include "devices/rtmidi_input.h"
 #include "home_directory.h"
 #include "program/program.h"
 #include "ui/qt/binding.h"
@@ -55,8 +59,21 @@ int main(int argc, char** argv) {
     QApplication::setQuitOnLastWindowClosed(false);
 
     ui::qt::QtPlatform platform;
-    program::Program program(platform);
+    devices::FluidSound sound;
+    // MIDI bytes arrive on RtMidi's thread: they reach the program through the event loop, as
+    // an event of its own. While a dialog holds the program they wait and are offered again.
+    QObject eventLoop;
+    std::function<void()> deliver;
+    devices::RtMidiInput midi([&eventLoop, &deliver] {
+        QMetaObject::invokeMethod(
+            &eventLoop, [&deliver] { deliver(); }, Qt::QueuedConnection);
+    });
+    program::Program program(platform, sound, midi);
     ui::qt::Binding binding(program);
+    deliver = [&] {
+        binding.dispatch([&midi] { midi.drain(); });
+        if (midi.waiting()) QTimer::singleShot(20, &eventLoop, [&deliver] { deliver(); });
+    };
     QObject::connect(&binding, &ui::qt::Binding::ended, &qt, &QApplication::quit,
                      Qt::QueuedConnection);
     // A fault in the program must not pass unseen: it ends the run with its message.

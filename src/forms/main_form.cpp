@@ -237,8 +237,36 @@ void MainForm::buildMenus() {
           item(mnupiano, "Keyboard Chords - click to set"), item(mnu4, "-"),
           item(mnuphotoclear, "Clear Photos and Reset Print Data"), item(mnu6, "-"),
           item(mnuprintchord, "Print the chords", "Ctrl+P")});
+    buildSoundMenu();
     menu(*item(mnuhelp, "Help"), {item(mnubhelp, "Basic Help", "F1"),
                                   item(mnuchelp, "Help - Complete"), item(mnuabout, "About")});
+}
+
+void MainForm::buildSoundMenu() {
+    auto item = [](ui::MenuItem& m, const char* caption, const char* shortcut = "") {
+        m.Caption = caption;
+        m.Shortcut = shortcut;
+        return &m;
+    };
+    // The list is filled from the system each time it opens; until then it offers no port.
+    item(mnumidi, "MIDI Input");
+    mnumidi.add(*item(mnumidioff, "Off")).add(*item(mnumidivirtual, "Virtual Port \"harmovel\""));
+    for (int i = 0; i < kMidiPortSlots; ++i) {
+        mnumidi.add(mnumidiport[i]);
+        mnumidiport[i].Visible = false;
+    }
+    mnumidi.add(*item(mnumidinone, "No MIDI input found"));
+    mnumidinone.Visible = false;
+    mnumidinone.Enabled = false;
+    mnumidioff.Checked = true;
+    mnusound.Caption = "Sound";
+    for (ui::MenuItem* i :
+         {item(mnuplaychord, "Play Chord", "F5"), item(mnuplayturn, "Play Notes in Turn", "F6"),
+          item(mnustrum, "Strum", "F7"), item(mnu7, "-"), &mnumidi, item(mnu8, "-"),
+          item(mnusoundfont, "Choose SoundFont...")})
+        mnusound.add(*i);
+    addMenu(mnusound);
+    registerMenu(mnusound);
 }
 
 void MainForm::buildDrawing() {

@@ -64,6 +64,14 @@ class MainForm : public ui::Form {
     ui::MenuItem mnuprint{"mnuprint"}, mnusnap{"mnusnap"}, mnuviewprint{"mnuviewprint"},
         mnu3{"mnu3"}, mnuguitar{"mnuguitar"}, mnupiano{"mnupiano"}, mnu4{"mnu4"},
         mnuphotoclear{"mnuphotoclear"}, mnu6{"mnu6"}, mnuprintchord{"mnuprintchord"};
+    ui::MenuItem mnusound{"mnusound"}, mnuplaychord{"mnuplaychord"}, mnuplayturn{"mnuplayturn"},
+        mnustrum{"mnustrum"}, mnu7{"mnu7"}, mnumidi{"mnumidi"}, mnu8{"mnu8"},
+        mnusoundfont{"mnusoundfont"};
+    // The MIDI input list: "Off", the program's own virtual port, the system's ports.
+    static constexpr int kMidiPortSlots = 12;
+    ui::MenuItem mnumidioff{"mnumidioff"}, mnumidivirtual{"mnumidivirtual"},
+        mnumidinone{"mnumidinone"};
+    ui::ControlArray<ui::MenuItem> mnumidiport{"mnumidiport", kMidiPortSlots};
     ui::MenuItem mnuhelp{"mnuhelp"}, mnubhelp{"mnubhelp"}, mnuchelp{"mnuchelp"},
         mnuabout{"mnuabout"};
 
@@ -76,6 +84,7 @@ class MainForm : public ui::Form {
     void buildDrawing();
     void layoutTransposer();
     void buildMenus();
+    void buildSoundMenu();
 
     std::vector<std::unique_ptr<ui::Control>> drawing_;
 };

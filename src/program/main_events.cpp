@@ -7,6 +7,7 @@
 #include "calc/transposer.h"
 #include "program/fretboard_click.h"
 #include "program/program.h"
+#include "program/sound_menu.h"
 #include "strings/capo.h"
 #include "strings/fingering.h"
 #include "strings/fretboard.h"
@@ -49,6 +50,8 @@ void wireMainWindow(Program& p, forms::MainForm& m) {
     m.cbopreset.onClick = m.cbopreset.onChange = [&m, &s] { strings::guitarcolor(m, s); };
     m.optu.onClick = [&m, &s] { strings::optu_Click(m, s); };
     m.optd.onClick = [&m, &s] { strings::optd_Click(m, s); };
+
+    wireSoundMenu(p, m);
 }
 
 }  // namespace program

@@ -8,11 +8,16 @@
 
 namespace program {
 
-Program::Program(ui::Platform& p) : platform(p), windows_(windowSlots().size()) {
+Program::Program(ui::Platform& p) : Program(p, silentSound(), noMidi()) {}
+
+Program::Program(ui::Platform& p, ui::Sound& sound, ui::MidiInput& midi)
+    : platform(p), sound(sound, midi), windows_(windowSlots().size()) {
     main();  // the main window exists for the whole run
 }
 
-Program::~Program() = default;
+Program::~Program() {
+    sound.midi.onBytes = nullptr;
+}
 
 ui::Form& Program::window(std::string_view name) {
     const int slot = slotOf(name);

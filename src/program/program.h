@@ -9,6 +9,7 @@
 
 #include "forms/main_form.h"
 #include "forms/shared_state.h"
+#include "program/sound_session.h"
 #include "ui/application.h"
 #include "ui/platform.h"
 
@@ -16,13 +17,15 @@ namespace program {
 
 class Program : public ui::Application {
   public:
-    explicit Program(ui::Platform& platform);
+    explicit Program(ui::Platform& platform);  // without sound and MIDI
+    Program(ui::Platform& platform, ui::Sound& sound, ui::MidiInput& midi);
     ~Program() override;
     Program(const Program&) = delete;
     Program& operator=(const Program&) = delete;
 
     forms::SharedState state;
     ui::Platform& platform;
+    SoundSession sound;
 
     forms::MainForm& main() { return window<forms::MainForm>(); }
 

@@ -35,6 +35,10 @@ void MenuBarView::build(MenuItem& item, QMenu* into) {
     } else if (!item.items.empty()) {
         QMenu* sub = into->addMenu(actionText(item.Caption));
         action = sub->menuAction();
+        // A submenu that fills itself does so as it opens.
+        if (item.onClick)
+            QObject::connect(sub, &QMenu::aboutToShow,
+                             [this, &item] { dispatch_([&item] { item.click(); }); });
         for (MenuItem* child : item.items) build(*child, sub);
     } else {
         action = into->addAction(actionText(item.Caption));

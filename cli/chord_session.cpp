@@ -1,0 +1,177 @@
+#include "cli/chord_session.h"
+
+#include <cctype>
+
+#include "print/camera_input.h"
+#include "print/chord_snap.h"
+#include "strings/capo_entries.h"
+#include "theory/note_names.h"
+#include "theory/text_compare.h"
+
+namespace cli {
+
+namespace {
+
+std::string trimmed(const std::string& text) {
+    const auto first = text.find_first_not_of(' ');
+    if (first == std::string::npos) return {};
+    return text.substr(first, text.find_last_not_of(' ') - first + 1);
+}
+
+std::string joined(const std::string& root, const std::string& name) {
+    const std::string r = trimmed(root), n = trimmed(name);
+    return r.empty() || n.empty() ? r + n : r + " " + n;
+}
+
+bool samenocase(const std::string& a, const std::string& b) {
+    return a.size() == b.size() && theory::containsnocase(a, b);
+}
+
+// The list entry whose text is `want` exactly, else the one that matches it trimmed in any case.
+int entry(const ui::ComboBox& box, const std::string& want) {
+    if (const int exact = box.find(want); exact >= 0) return exact;
+    for (int i = 0; i < box.listCount(); ++i)
+        if (samenocase(trimmed(box.list()[static_cast<std::size_t>(i)]), trimmed(want))) return i;
+    return -1;
+}
+
+// What the chord camera reads from the main window.
+print::CameraInput camerainput(const forms::MainForm& m, const forms::SharedState& s) {
+    print::CameraInput in;
+    for (int c = 0; c < print::kCellCount; ++c) {
+        in.fretboard.text[static_cast<std::size_t>(c)] = m.Text1[c].text();
+        in.fretboard.color[static_cast<std::size_t>(c)] = m.Text1[c].BackColor;
+    }
+    in.fretboard.stringlayout = s.stringlayout;
+    in.fretboard.capofret = s.capofret;
+    for (int k = 0; k < 25; ++k) in.keycolor[static_cast<std::size_t>(k)] = m.key[k].BackColor;
+    for (int i = 0; i < 8; ++i) in.readouts.note[static_cast<std::size_t>(i)] = m.note[i].text();
+    in.readouts.cordtyp1 = m.cordtyp1.text();
+    in.readouts.cordtyp2 = m.cordtyp2.text();
+    in.instrument = {m.cbotype.text(), m.cbotuning.text(), m.cboleft.text()};
+    in.settings.charsperline = s.charsperline;
+    in.settings.chordspacing = s.chordspacing;
+    in.settings.onechordperline = true;  // one chord: its row is written at once
+    in.settings.showalternates = s.showalternates != 0;
+    return in;
+}
+
+}  // namespace
+
+ChordSession::ChordSession(const std::string& directory)
+    : platform_(directory), program_(std::make_unique<program::Program>(platform_)) {
+    program_->start();
+    program_->settle();
+}
+
+void ChordSession::click(ui::Control& c) {
+    c.click();
+    program_->settle();
+}
+
+void ChordSession::spell(Spelling s) {
+    forms::MainForm& m = main();
+    switch (s) {
+        case Spelling::Kept:
+            break;
+        case Spelling::Sharps:
+            click(m.mnusharp);
+            break;
+        case Spelling::Flats:
+            click(m.mnuflat);
+            break;
+        case Spelling::Mix1:
+            click(m.mnumix1);
+            break;
+        case Spelling::Mix2:
+            click(m.mnumix2);
+            break;
+        case Spelling::Auto:
+            click(m.mnuauto);
+            break;
+    }
+}
+
+void ChordSession::enter(const std::vector<theory::PitchClass>& notes) {
+    click(main().key[25]);
+    for (const theory::PitchClass n : notes) click(main().key[n]);
+}
+
+ChordName ChordSession::name(const std::vector<theory::PitchClass>& notes) {
+    enter(notes);
+    const forms::MainForm& m = main();
+    ChordName result;
+    result.chord = joined(m.note[6].text(), m.cordtyp1.text());
+    result.named = !theory::isblank(m.note[6].text()) && m.cordtyp1.text() != "cant find";
+    const std::string also = joined(m.note[7].text(), m.cordtyp2.text());
+    if (!also.empty()) result.also = also;
+    return result;
+}
+
+std::optional<std::string> ChordSession::build(theory::PitchClass root, const std::string& type) {
+    forms::MainForm& m = main();
+    int button = -1;
+    for (int i = 0; i < 28 && button < 0; ++i)
+        if (m.Crd[i].Caption == type) button = i;
+    for (int i = 0; i < 28 && button < 0; ++i)
+        if (samenocase(m.Crd[i].Caption, type)) button = i;
+    if (button < 0) return std::nullopt;
+    enter({root});
+    click(m.Crd[button]);
+    std::string notes;
+    for (int i = 0; i < 6; ++i) {
+        if (theory::isblank(m.note[i].text())) continue;
+        if (!notes.empty()) notes += ' ';
+        notes += m.note[i].text();
+    }
+    return notes;
+}
+
+bool ChordSession::instrument(const std::optional<std::string>& family,
+                              const std::optional<std::string>& tuning, std::optional<int> capo,
+                              std::string& why) {
+    forms::MainForm& m = main();
+    if (family) {
+        const int i = entry(m.cbotype, *family);
+        if (i < 0) {
+            why = "no instrument family '" + *family + "'";
+            return false;
+        }
+        m.cbotype.setListIndex(i);
+        program_->settle();
+    }
+    if (tuning) {
+        const int i = entry(m.cbotuning, *tuning);
+        if (i < 0) {
+            why = "no tuning '" + *tuning + "' in the family " + trimmed(m.cbotype.text());
+            return false;
+        }
+        m.cbotuning.setListIndex(i);
+        program_->settle();
+    }
+    if (capo) {
+        m.cbopreset.setListIndex(*capo);
+        program_->settle();
+    }
+    return true;
+}
+
+std::optional<std::string> ChordSession::frets(const std::vector<theory::PitchClass>& notes) {
+    enter(notes);
+    print::CameraState st;
+    st.printtype = print::kStringedChords;
+    std::string page;
+    if (!print::chordsnap(st, page, camerainput(main(), program_->state))) return std::nullopt;
+    return page;
+}
+
+std::optional<theory::PitchClass> parsenote(std::string name) {
+    if (name.empty() || name.size() > 2) return std::nullopt;
+    name[0] = static_cast<char>(std::toupper(static_cast<unsigned char>(name[0])));
+    if (name.size() == 2 && name[1] == 'B') name[1] = 'b';
+    const theory::PitchClass n = theory::nametonum(name);
+    if (n == theory::kNoNote) return std::nullopt;
+    return static_cast<theory::PitchClass>(n % 12);
+}
+
+}  // namespace cli

@@ -1,0 +1,100 @@
+#include "devices/fluid_phrase.h"
+
+#include <fluidsynth.h>
+
+#include <algorithm>
+
+namespace devices {
+
+namespace {
+
+constexpr int kVelocity = 96;
+
+// FluidSynth reports to stderr by default; the program tells the user itself.
+void quietlogs() {
+    for (int level = FLUID_PANIC; level <= FLUID_DBG; ++level)
+        fluid_set_log_function(level, nullptr, nullptr);
+}
+
+}  // namespace
+
+struct FluidPhrase::Parts {
+    fluid_settings_t* settings = nullptr;
+    fluid_synth_t* synth = nullptr;
+    fluid_sequencer_t* sequencer = nullptr;
+    fluid_seq_id_t client = -1;
+    fluid_audio_driver_t* audio = nullptr;
+    bool loaded = false;
+};
+
+FluidPhrase::FluidPhrase(const std::string& soundfont, int sampleRate)
+    : parts_(std::make_unique<Parts>()) {
+    quietlogs();
+    Parts& p = *parts_;
+    p.settings = new_fluid_settings();
+    if (sampleRate > 0) fluid_settings_setnum(p.settings, "synth.sample-rate", sampleRate);
+    p.synth = new_fluid_synth(p.settings);
+    p.loaded = fluid_synth_sfload(p.synth, soundfont.c_str(), 1) != FLUID_FAILED;
+    // Timed by the samples rendered, so the offline render keeps the phrase's timing exactly.
+    p.sequencer = new_fluid_sequencer2(0);
+    p.client = fluid_sequencer_register_fluidsynth(p.sequencer, p.synth);
+}
+
+FluidPhrase::~FluidPhrase() {
+    Parts& p = *parts_;
+    if (p.audio) delete_fluid_audio_driver(p.audio);
+    delete_fluid_sequencer(p.sequencer);
+    delete_fluid_synth(p.synth);
+    delete_fluid_settings(p.settings);
+}
+
+bool FluidPhrase::loaded() const {
+    return parts_->loaded;
+}
+
+void FluidPhrase::schedule(const ui::Phrase& phrase) {
+    Parts& p = *parts_;
+    fluid_sequencer_remove_events(p.sequencer, -1, p.client, -1);
+    fluid_synth_all_notes_off(p.synth, -1);
+    fluid_synth_program_change(p.synth, 0, phrase.program);
+    const unsigned int now = fluid_sequencer_get_tick(p.sequencer);
+    fluid_event_t* e = new_fluid_event();
+    fluid_event_set_source(e, -1);
+    fluid_event_set_dest(e, p.client);
+    for (const ui::SoundNote& n : phrase.notes) {
+        fluid_event_noteon(e, 0, static_cast<short>(n.key), kVelocity);
+        fluid_sequencer_send_at(p.sequencer, e, now + static_cast<unsigned>(n.onsetMs), 1);
+        fluid_event_noteoff(e, 0, static_cast<short>(n.key));
+        fluid_sequencer_send_at(p.sequencer, e, now + static_cast<unsigned>(n.onsetMs + n.lengthMs),
+                                1);
+    }
+    delete_fluid_event(e);
+}
+
+bool FluidPhrase::startaudio() {
+    Parts& p = *parts_;
+    if (!p.audio) p.audio = new_fluid_audio_driver(p.settings, p.synth);
+    return p.audio != nullptr;
+}
+
+std::vector<float> FluidPhrase::render(int frames) {
+    std::vector<float> left(static_cast<std::size_t>(frames)), right(left.size());
+    // Small blocks: the sequencer's events are placed at block boundaries.
+    constexpr int kBlock = 64;
+    for (int done = 0; done < frames; done += kBlock) {
+        const int n = std::min(kBlock, frames - done);
+        fluid_synth_write_float(parts_->synth, n, left.data(), done, 1, right.data(), done, 1);
+    }
+    for (std::size_t i = 0; i < left.size(); ++i) left[i] = 0.5f * (left[i] + right[i]);
+    return left;
+}
+
+std::vector<float> renderphrase(const ui::Phrase& phrase, const std::string& soundfont,
+                                int sampleRate, int lengthMs) {
+    FluidPhrase synth(soundfont, sampleRate);
+    if (!synth.loaded()) return {};
+    synth.schedule(phrase);
+    return synth.render(static_cast<int>(static_cast<long long>(sampleRate) * lengthMs / 1000));
+}
+
+}  // namespace devices

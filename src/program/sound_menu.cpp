@@ -1,0 +1,160 @@
+#include "program/sound_menu.h"
+
+#include <string>
+
+#include "program/midi_entry.h"
+#include "program/program.h"
+#include "sound/instrument_sound.h"
+#include "sound/phrases.h"
+#include "sound/sound_reading.h"
+
+namespace program {
+
+namespace {
+
+constexpr std::string_view kVirtualPort = "harmovel";
+
+std::string soundfontpath(const Program& p) {
+    return p.state.startdir + "/" + std::string(kSoundFontFile);
+}
+
+// The chosen SoundFont is read once, before the first phrase; a file that no longer loads
+// leaves the port to its standard places.
+void readsoundfont(Program& p) {
+    SoundSession& session = p.sound;
+    if (session.fontRead) return;
+    session.fontRead = true;
+    const std::optional<std::string> text = p.platform.readFile(soundfontpath(p));
+    if (!text) return;
+    std::string path = text->substr(0, text->find_first_of("\r\n"));
+    if (!path.empty()) session.sound.useSoundFont(path);
+}
+
+void play(Program& p, const std::vector<int>& keys, int program, sound::PlayMode mode) {
+    if (keys.empty()) return;
+    readsoundfont(p);
+    const ui::SoundResult result = p.sound.sound.play(sound::phrase(keys, program, mode));
+    if (result == ui::SoundResult::Played || p.sound.failureShown) return;
+    p.sound.failureShown = true;
+    if (result == ui::SoundResult::NoAudio)
+        ui::showInfo(p.platform,
+                     "No sound output was found on this system,\n"
+                     "so the chords cannot be heard.\n"
+                     "Everything else works as before.");
+    else
+        ui::showInfo(p.platform,
+                     "No General MIDI SoundFont was found,\n"
+                     "so the chords cannot be heard.\n"
+                     "Install one (timgm6mb-soundfont) or choose a .sf2 file\n"
+                     "with Sound, Choose SoundFont...");
+}
+
+// Marks the entry of the input that is open now.
+void checkmidi(forms::MainForm& m, const std::string& open, bool virtualOpen) {
+    m.mnumidioff.Checked = open.empty() && !virtualOpen;
+    m.mnumidivirtual.Checked = virtualOpen;
+    for (int i = 0; i < forms::MainForm::kMidiPortSlots; ++i)
+        m.mnumidiport[i].Checked = !virtualOpen && !open.empty() && m.mnumidiport[i].Visible &&
+                                   m.mnumidiport[i].Caption == open;
+}
+
+// The input opened anew starts a new stream: nothing is held yet.
+void restartstream(SoundSession& session) {
+    session.stream = {};
+    session.held = {};
+}
+
+}  // namespace
+
+void mnuplaychord_Click(Program& p) {
+    play(p, sound::readoutkeys(p.main()), sound::kPianoProgram, sound::PlayMode::Chord);
+}
+
+void mnuplayturn_Click(Program& p) {
+    play(p, sound::readoutkeys(p.main()), sound::kPianoProgram, sound::PlayMode::InTurn);
+}
+
+void mnustrum_Click(Program& p) {
+    forms::MainForm& m = p.main();
+    play(p, sound::strumkeys(m, p.state), sound::strumprogram(m), sound::PlayMode::Strum);
+}
+
+void mnumidi_Click(Program& p) {
+    forms::MainForm& m = p.main();
+    SoundSession& session = p.sound;
+    const std::optional<std::vector<std::string>> names = session.midi.ports();
+    const bool system = names.has_value();
+    session.portNames = names.value_or(std::vector<std::string>{});
+    m.mnumidinone.Visible = !system;
+    m.mnumidioff.Visible = system;
+    m.mnumidivirtual.Visible = system;
+    for (int i = 0; i < forms::MainForm::kMidiPortSlots; ++i) {
+        ui::MenuItem& slot = m.mnumidiport[i];
+        const bool used = i < static_cast<int>(session.portNames.size());
+        slot.Visible = used;
+        slot.Caption = used ? session.portNames[static_cast<std::size_t>(i)] : std::string();
+    }
+    checkmidi(m, session.openPort, session.virtualOpen);
+}
+
+void mnumidioff_Click(Program& p) {
+    p.sound.midi.close();
+    p.sound.openPort.clear();
+    p.sound.virtualOpen = false;
+    restartstream(p.sound);
+    checkmidi(p.main(), {}, false);
+}
+
+void mnumidivirtual_Click(Program& p) {
+    SoundSession& session = p.sound;
+    restartstream(session);
+    session.openPort.clear();
+    session.virtualOpen = session.midi.openVirtual(std::string(kVirtualPort));
+    if (!session.virtualOpen)
+        ui::showCritical(p.platform, "The virtual MIDI input \"harmovel\" could not be made.");
+    checkmidi(p.main(), {}, session.virtualOpen);
+}
+
+void mnumidiport_Click(Program& p, int index) {
+    SoundSession& session = p.sound;
+    if (index < 0 || index >= static_cast<int>(session.portNames.size())) return;
+    const std::string name = session.portNames[static_cast<std::size_t>(index)];
+    restartstream(session);
+    session.virtualOpen = false;
+    session.openPort = session.midi.open(index) ? name : std::string();
+    if (session.openPort.empty())
+        ui::showCritical(p.platform, "The MIDI input could not be opened:\n" + name);
+    checkmidi(p.main(), session.openPort, false);
+}
+
+void mnusoundfont_Click(Program& p) {
+    ui::FileDialog d;
+    d.title = "Choose SoundFont";
+    d.filters = {{"SoundFont Files (*.sf2)", "*.sf2"}, {"All Files (*.*)", "*.*"}};
+    d.initialDirectory = "/usr/share/sounds/sf2";
+    const std::optional<std::string> path = p.platform.openFile(d);
+    if (!path) return;
+    p.sound.fontRead = true;
+    if (!p.sound.sound.useSoundFont(*path)) {
+        ui::showCritical(p.platform, "This file cannot be used as a SoundFont:\n" + *path);
+        return;
+    }
+    p.sound.failureShown = false;
+    if (!p.platform.writeFile(soundfontpath(p), *path + "\r\n"))
+        ui::showCritical(p.platform, "The SoundFont chosen could not be kept for the next start.");
+}
+
+void wireSoundMenu(Program& p, forms::MainForm& m) {
+    m.mnuplaychord.onClick = [&p] { mnuplaychord_Click(p); };
+    m.mnuplayturn.onClick = [&p] { mnuplayturn_Click(p); };
+    m.mnustrum.onClick = [&p] { mnustrum_Click(p); };
+    m.mnumidi.onClick = [&p] { mnumidi_Click(p); };
+    m.mnumidioff.onClick = [&p] { mnumidioff_Click(p); };
+    m.mnumidivirtual.onClick = [&p] { mnumidivirtual_Click(p); };
+    for (int i = 0; i < forms::MainForm::kMidiPortSlots; ++i)
+        m.mnumidiport[i].onClick = [&p, i] { mnumidiport_Click(p, i); };
+    m.mnusoundfont.onClick = [&p] { mnusoundfont_Click(p); };
+    p.sound.midi.onBytes = [&p](std::span<const std::uint8_t> bytes) { midibytes(p, bytes); };
+}
+
+}  // namespace program

@@ -1,0 +1,186 @@
+// The sound menu and the MIDI input on the window models, with the recording ports: what a user
+// hears and sees, without a sound card or a MIDI device.
+#include "program/sound_menu.h"
+
+#include <gtest/gtest.h>
+
+#include <vector>
+
+#include "program/program.h"
+#include "ui/file_store.h"
+#include "ui/recording_platform.h"
+
+namespace {
+
+using Bytes = std::vector<std::uint8_t>;
+
+struct SoundFixture : ::testing::Test {
+    SoundFixture() {
+        platform.useFiles(files);
+        p.start();
+        platform.messages.clear();  // the missing data file
+    }
+    forms::MainForm& m() { return p.main(); }
+    void feed(const Bytes& bytes) {
+        midi.feed(bytes);
+        p.settle();
+    }
+    std::string chord() { return m().note[6].text() + " " + m().cordtyp1.text(); }
+    std::vector<int> keys(int phrase) {
+        std::vector<int> k;
+        for (const ui::SoundNote& n : sound.phrases.at(static_cast<std::size_t>(phrase)).notes)
+            k.push_back(n.key);
+        return k;
+    }
+    void click(int key) {
+        m().key[key].click();
+        p.settle();
+    }
+
+    ui::MemoryFiles files;
+    ui::RecordingPlatform platform{"/start"};
+    ui::RecordingSound sound;
+    ui::RecordingMidi midi;
+    program::Program p{platform, sound, midi};
+};
+
+TEST_F(SoundFixture, PlaysTheReadoutsOnThePianoAndStrumsTheMarkedPlaces) {
+    for (int k : {0, 4, 7}) click(k);
+    m().mnuplaychord.click();
+    m().mnuplayturn.click();
+    m().mnustrum.click();
+    ASSERT_EQ(sound.phrases.size(), 3u);
+    EXPECT_EQ(keys(0), (std::vector<int>{60, 64, 67}));
+    EXPECT_EQ(sound.phrases[0].program, 0);
+    EXPECT_EQ(sound.phrases[1].notes[2].onsetMs, 900);
+    // Standard guitar, open window: the lowest mark on each string, low E string first.
+    EXPECT_EQ(keys(2), (std::vector<int>{40, 48, 52, 55, 60, 64}));
+    EXPECT_EQ(sound.phrases[2].program, 25);
+    EXPECT_TRUE(platform.messages.empty());
+}
+
+TEST_F(SoundFixture, StrumFollowsTheCapoAndTheInstrument) {
+    m().cbotype.setListIndex(m().cbotype.find("         BASS"));
+    m().cbopreset.setListIndex(2);  // the 2nd fret
+    for (int k : {0, 4, 7}) click(k);
+    m().mnustrum.click();
+    // E1 A1 D2 G2 within frets 2 to 6: G1 at 3, C2 at 3, E2 at 2, C3 at 5.
+    EXPECT_EQ(keys(0), (std::vector<int>{31, 36, 40, 48}));
+    EXPECT_EQ(sound.phrases[0].program, 32);
+}
+
+TEST_F(SoundFixture, NothingToPlayPlaysNothing) {
+    m().mnuplaychord.click();
+    m().mnustrum.click();
+    EXPECT_TRUE(sound.phrases.empty());
+    EXPECT_TRUE(platform.messages.empty());
+}
+
+TEST_F(SoundFixture, NoAudioIsToldOnceAndTheProgramGoesOn) {
+    sound.result = ui::SoundResult::NoAudio;
+    click(0);
+    m().mnuplaychord.click();
+    m().mnuplaychord.click();
+    ASSERT_EQ(platform.messages.size(), 1u);
+    EXPECT_EQ(platform.messages[0].text.substr(0, 35), "No sound output was found on this s");
+    EXPECT_EQ(platform.messages[0].icon, ui::MessageIcon::Information);
+    click(7);
+    EXPECT_EQ(m().note[1].text(), "G");
+}
+
+TEST_F(SoundFixture, AChosenSoundFontIsKeptForTheNextStart) {
+    platform.files = {std::optional<std::string>("my.sf2")};
+    m().mnusoundfont.click();
+    EXPECT_EQ(sound.fonts, (std::vector<std::string>{"/start/my.sf2"}));
+    EXPECT_EQ(files.read("/start/harmovel-sound.txt"), "/start/my.sf2\r\n");
+
+    ui::RecordingSound later;
+    ui::RecordingMidi laterMidi;
+    program::Program next(platform, later, laterMidi);
+    next.start();
+    next.main().key[2].click();
+    next.main().mnuplaychord.click();
+    EXPECT_EQ(later.fonts, (std::vector<std::string>{"/start/my.sf2"}));
+
+    sound.fontLoads = false;
+    platform.files = {std::optional<std::string>("bad.sf2")};
+    m().mnusoundfont.click();
+    EXPECT_EQ(platform.messages.back().text,
+              "This file cannot be used as a SoundFont:\n/start/bad.sf2");
+    EXPECT_EQ(files.read("/start/harmovel-sound.txt"), "/start/my.sf2\r\n");
+}
+
+TEST_F(SoundFixture, TheMidiListShowsThePortsOrThatThereIsNone) {
+    midi.portNames = std::vector<std::string>{"Keystation 49:0", "Through:0"};
+    m().mnumidi.click();
+    EXPECT_TRUE(m().mnumidioff.Visible && m().mnumidioff.Checked);
+    EXPECT_TRUE(m().mnumidivirtual.Visible);
+    EXPECT_EQ(m().mnumidiport[0].Caption, "Keystation 49:0");
+    EXPECT_TRUE(m().mnumidiport[1].Visible);
+    EXPECT_FALSE(m().mnumidiport[2].Visible);
+    EXPECT_FALSE(m().mnumidinone.Visible);
+
+    m().mnumidiport[1].click();
+    EXPECT_EQ(midi.opened, "Through:0");
+    EXPECT_TRUE(m().mnumidiport[1].Checked);
+    EXPECT_FALSE(m().mnumidioff.Checked);
+    m().mnumidivirtual.click();
+    EXPECT_EQ(midi.opened, "virtual harmovel");
+    EXPECT_TRUE(m().mnumidivirtual.Checked);
+    EXPECT_FALSE(m().mnumidiport[1].Checked);
+    m().mnumidioff.click();
+    EXPECT_EQ(midi.opened, "");
+    EXPECT_TRUE(m().mnumidioff.Checked);
+
+    midi.portNames = std::nullopt;
+    m().mnumidi.click();
+    EXPECT_TRUE(m().mnumidinone.Visible);
+    EXPECT_FALSE(m().mnumidinone.Enabled);
+    EXPECT_EQ(m().mnumidinone.Caption, "No MIDI input found");
+    EXPECT_FALSE(m().mnumidioff.Visible);
+    EXPECT_FALSE(m().mnumidivirtual.Visible);
+    EXPECT_FALSE(m().mnumidiport[0].Visible);
+}
+
+TEST_F(SoundFixture, HeldKeysAreNamedAsTheyChange) {
+    m().mnumidivirtual.click();
+    feed({0x90, 67, 100});
+    EXPECT_EQ(m().note[0].text(), "G");
+    EXPECT_EQ(m().cordtyp1.text(), " ");
+    feed({0x90, 64, 100, 0x90, 72, 100});  // E4 and C5 with G4: a C major chord
+    EXPECT_EQ(chord(), "C major");
+    EXPECT_EQ(m().key[4].BackColor, 0x808080u);
+    EXPECT_EQ(m().Text1[6 * 1 + 1].BackColor, 0x808080u);  // C on the B string
+    // Letting go keeps the chord; the next key starts a new one.
+    feed({0x80, 64, 0});
+    feed({0x90, 72, 0, 0xF8});
+    feed({0x80, 67, 0});
+    EXPECT_EQ(chord(), "C major");
+    feed({0x90, 62, 100});
+    EXPECT_EQ(m().note[0].text(), "D");
+    EXPECT_EQ(m().note[1].text(), " ");
+    EXPECT_EQ(m().key[0].BackColor, 0xFFFFFFu);
+}
+
+TEST_F(SoundFixture, TheSustainPedalHoldsTheChord) {
+    m().mnumidivirtual.click();
+    feed({0xB0, 64, 127, 0x90, 57, 90, 60, 90, 64, 90});
+    feed({0x80, 57, 0, 0x80, 60, 0, 0x80, 64, 0});
+    EXPECT_EQ(chord(), "A minor");
+    feed({0x90, 65, 90});  // the pedal still holds A C E: F joins them
+    EXPECT_EQ(m().note[3].text(), "A");
+    EXPECT_EQ(m().note[0].text(), "C");
+    feed({0xB0, 64, 0});  // lifted: only F is held, and the chord stays shown
+    EXPECT_EQ(m().note[3].text(), "A");
+    feed({0x90, 67, 90});
+    EXPECT_EQ(m().note[0].text(), "F");
+    EXPECT_EQ(m().note[1].text(), "G");
+    EXPECT_EQ(m().note[2].text(), " ");
+}
+
+TEST_F(SoundFixture, ClosedInputDeliversNothing) {
+    feed({0x90, 60, 100, 0x90, 64, 100});
+    EXPECT_TRUE(m().note[0].text().empty());
+}
+
+}  // namespace

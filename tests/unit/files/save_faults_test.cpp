@@ -83,8 +83,8 @@ TEST_F(SaveFaults, SavingASettingsFileKeepsTheOldOneAndShowsTheSystemsError) {
         EXPECT_EQ(files.files.at(kDir + "/mine.txt"), "mine\r\n");
         ASSERT_EQ(p.messages.size(), 2u);
         EXPECT_EQ(p.messages[0].text, "Overwrite existing file?");
-        EXPECT_EQ(p.messages[1].text, "error # " + std::to_string(fault.number) + ", " +
-                                          std::strerror(fault.number));
+        EXPECT_EQ(p.messages[1].text,
+                  "error # " + std::to_string(fault.number) + ", " + std::strerror(fault.number));
         EXPECT_EQ(p.messages[1].title, "Print Routine, Run Error");
         EXPECT_EQ(p.messages[1].icon, ui::MessageIcon::None);
     }
@@ -111,8 +111,8 @@ TEST_F(SaveFaults, AFileTooLargeForUsIsRefusedUnread) {
     platform.files.push_back("huge.txt");
     program.main().mnuload.click();
     ASSERT_EQ(platform.messages.size(), 1u);
-    EXPECT_EQ(platform.messages[0].text, "error # " + std::to_string(EFBIG) + ", " +
-                                             std::strerror(EFBIG));
+    EXPECT_EQ(platform.messages[0].text,
+              "error # " + std::to_string(EFBIG) + ", " + std::strerror(EFBIG));
     EXPECT_EQ(platform.messages[0].title, "Open File, Load Error");
     EXPECT_TRUE(program.state.pagetext.empty());
 }

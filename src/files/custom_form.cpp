@@ -41,10 +41,10 @@ constexpr std::array<Text, 16> kTexts{{
      "mouse in the note box on the left that you wish to change.  Note that for simplicity "
      "storage of sharps and flats only store the sharp name for the note.",
      480, 3780, 9480, 495},
-    {"6.", 120, 6840, 375, 255},
-    {"Done?  Wish to save it for usage?\nIf yes, click \"save this data\"", 480, 6840, 3000, 495},
-    {"Done ?\nIf no more entries or editing, then: ", 3720, 6840, 3015, 495},
-    {"Other Options", 6960, 6540, 2895, 255},
+    {"6.", 120, 7140, 375, 255},
+    {"Done?  Wish to save it for usage?\nIf yes, click \"save this data\"", 480, 7140, 3000, 495},
+    {"Done ?\nIf no more entries or editing, then: ", 3720, 7140, 3015, 495},
+    {"Other Options", 6960, 6780, 2895, 255},
 }};
 
 struct Key {
@@ -74,7 +74,7 @@ constexpr std::array<Key, 12> kKeys{{
 CustomForm::CustomForm() : ui::Form(std::string(kName)) {
     Caption = "   Custom Instrument and Tuning Settings";
     Width = 10095;
-    Height = 8295;
+    Height = 8655;
     for (int i = 0; i < Label1.size(); ++i) {
         const Text& t = kTexts[static_cast<std::size_t>(i)];
         Label1[i].Caption = t.caption;
@@ -138,17 +138,17 @@ CustomForm::CustomForm() : ui::Form(std::string(kName)) {
     add(cmdret);
 
     cmdsave.Caption = "save this data";
-    place(cmdsave, 480, 7440, 2175, 495);
+    place(cmdsave, 480, 7740, 2175, 495);
     cmdreturn.Caption = "return to main program";
-    place(cmdreturn, 3720, 7440, 2535, 495);
+    place(cmdreturn, 3720, 7740, 2535, 495);
     add(cmdsave);
     add(cmdreturn);
     cmddelentry.Caption = "delete this entry item";
-    place(cmddelentry, 6960, 6840, 2895, 375);
+    place(cmddelentry, 6960, 7080, 2895, 375);
     cmdclear.Caption = "clear data lines";
-    place(cmdclear, 6960, 7260, 2895, 375);
+    place(cmdclear, 6960, 7500, 2895, 375);
     cmdarrange.Caption = "arrange data";
-    place(cmdarrange, 6960, 7680, 2895, 375);
+    place(cmdarrange, 6960, 7920, 2895, 375);
     add(cmddelentry);
     add(cmdclear);
     add(cmdarrange);

@@ -1,9 +1,118 @@
 #include "files/custom_file.h"
 
+#include "files/data_file.h"
+#include "files/settings_snapshot.h"
+#include "strings/fretboard.h"
+#include "strings/tunings.h"
+
 namespace files {
 
-// This version keeps no data file: the program starts from its defaults every time.
-void loadcustom(forms::SharedState&, ui::Platform&) {}
-void getinstring(forms::SharedState&) {}
+namespace {
+
+std::string datafilepath(const forms::SharedState& s) {
+    return s.startdir + "/" + kDataFileName;
+}
+
+SettingsValues livesettings(const forms::MainForm& m, const forms::SharedState& s) {
+    SettingsValues v;
+    v.family = m.cbotype.text();
+    v.lefthand = m.cboleft.text() != "Right Hand";
+    v.charsperline = s.charsperline;
+    v.chordspacing = s.chordspacing;
+    v.fontsize = s.fontsize;
+    v.onechordperline = s.onechordperline;
+    v.showalternates = s.showalternates;
+    v.topmargin = s.topmargin;
+    v.leftmargin = s.leftmargin;
+    v.spellmode = s.spellmode;
+    v.showboth = s.showboth;
+    v.autospell = s.autospell;
+    return v;
+}
+
+void applyvalues(forms::MainForm& m, forms::SharedState& s, ui::Platform& platform,
+                 const SettingsValues& v) {
+    m.cbotype.setText(v.family);
+    m.cboleft.setText(v.lefthand ? "Left Hand" : "Right Hand");
+    s.charsperline = v.charsperline;
+    s.chordspacing = v.chordspacing;
+    s.fontsize = v.fontsize;
+    s.onechordperline = v.onechordperline;
+    s.showalternates = v.showalternates;
+    s.topmargin = v.topmargin;
+    s.leftmargin = v.leftmargin;
+    s.spellmode = v.spellmode;
+    s.showboth = v.showboth;
+    s.autospell = v.autospell;
+    strings::presets(m, s);
+    strings::gettuning(m, s, platform);
+    strings::dorightlefthand(m, s);
+}
+
+}  // namespace
+
+void loadcustom(forms::MainForm& m, forms::SharedState& s, ui::Platform& platform) {
+    const std::string path = datafilepath(s);
+    s.lastfile = path;
+    const std::optional<std::size_t> length = platform.fileLength(path);
+    std::optional<std::string> text;
+    if (length && !tooLarge(*length)) text = platform.readFile(path);
+    if (!text) {
+        ui::showCritical(platform, std::string(kLoadFailure));
+        return;
+    }
+    s.filetext = std::move(*text);
+    getinstring(m, s, platform);
+}
+
+bool savecustom(forms::MainForm& m, forms::SharedState& s, ui::Platform& platform) {
+    getoutstring(m, s, platform);
+    const std::string path = datafilepath(s);
+    s.lastfile = path;
+    return platform.writeFile(path, s.outtext + std::string(kLineEnd));
+}
+
+void getinstring(forms::MainForm& m, forms::SharedState& s, ui::Platform& platform) {
+    DataText d = parseinstring(s.filetext);
+    if (!d.marker) return;
+    // The settings are applied as soon as they are read, while the table is still empty.
+    for (std::size_t i = 0; i < s.customnames.size(); ++i) {
+        s.customnames[i].clear();
+        s.customdata[i].clear();
+    }
+    s.settingsfamily = d.settingsfamily;
+    if (d.settingsstring) {
+        s.settingsstring = *d.settingsstring;
+        applyvalues(m, s, platform, *d.settings);
+    }
+    s.customnames = std::move(d.names);
+    s.customdata = std::move(d.data);
+    if (d.failed) ui::showInfo(platform, std::string(kParseFailure));
+}
+
+void getoutstring(const forms::MainForm& m, forms::SharedState& s, ui::Platform& platform) {
+    settingsout(m, s);
+    OutString out = buildoutstring(s.customnames, s.customdata,
+                                   SettingsSnapshot{s.settingsfamily, s.settingsstring});
+    s.outtext = std::move(out.outtext);
+    if (out.shortslot) ui::showCritical(platform, lengthmessage(*out.shortslot));
+}
+
+void settingsout(const forms::MainForm& m, forms::SharedState& s) {
+    SettingsSnapshot snapshot = encodesettings(livesettings(m, s));
+    s.settingsfamily = std::move(snapshot.settingsfamily);
+    s.settingsstring = std::move(snapshot.settingsstring);
+}
+
+void settingsin(forms::MainForm& m, forms::SharedState& s, ui::Platform& platform) {
+    applyvalues(m, s, platform, decodesettings(s.settingsfamily, s.settingsstring));
+}
+
+void checksave(const forms::MainForm& m, forms::SharedState& s) {
+    SettingsSnapshot stored{s.settingsfamily, s.settingsstring};
+    if (refreshsnapshot(stored, livesettings(m, s))) s.customdirty = 1;
+    s.settingsfamily = std::move(stored.settingsfamily);
+    s.settingsstring = std::move(stored.settingsstring);
+}
 
 }  // namespace files

@@ -28,6 +28,20 @@ struct SharedState {
     // The user's instruments: names and data texts, slots 0 to 50.
     std::array<std::string, 51> customnames;
     std::array<std::string, 51> customdata;
+    // 1 once the records or the settings changed in a way the data file must keep; never cleared.
+    std::uint8_t customdirty = 0;
+    // The settings snapshot as last read or written: the family text and 20 fixed-width fields.
+    std::string settingsfamily;
+    std::string settingsstring;
+    std::string filetext;  // the whole text last read from a file
+    std::string outtext;   // the text last built for writing
+    std::string lastfile;  // the path of the file last read or written
+    // The custom editor: 1 while a stored record on show is not yet unlocked for editing, and the
+    // pitch class of the gray note button last pressed (25: none).
+    std::uint8_t editlock = 0;
+    std::uint8_t selectednote = 25;
+    // A chord-text file's text, kept until the composer's page takes it.
+    std::string pagetext;
 
     // Hover tips kept while they are switched off.
     std::array<std::string, 47> tipstore;

@@ -1,11 +1,16 @@
 #include "program/exit.h"
 
+#include "files/custom_file.h"
+#include "files/data_file.h"
 #include "program/program.h"
 #include "program/window_registry.h"
 
 namespace program {
 
 void harmovelexit(Program& p) {
+    files::checksave(p.main(), p.state);
+    if (p.state.customdirty == 1 && !files::savecustom(p.main(), p.state, p.platform))
+        ui::showCritical(p.platform, std::string(files::kSaveFailure));
     // In the registry's order, which ends with the main window.
     for (const WindowSlot& slot : windowSlots())
         if (ui::Form* f = p.form(slot.name)) f->Visible = false;

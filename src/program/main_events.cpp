@@ -5,6 +5,8 @@
 #include "calc/spelling.h"
 #include "calc/tips.h"
 #include "calc/transposer.h"
+#include "files/settings_files.h"
+#include "program/custom_events.h"
 #include "program/fretboard_click.h"
 #include "program/program.h"
 #include "program/sound_menu.h"
@@ -20,6 +22,17 @@ void wireMainWindow(Program& p, forms::MainForm& m) {
     ui::Platform& platform = p.platform;
     m.onClose = [&p] { p.exit(); };
     m.mnuexit.onClick = [&p] { p.exit(); };
+
+    // The user's instruments and settings files.
+    m.mnuload.onClick = [&p] { userload(p); };
+    m.mnusave.onClick = [&p] { files::savesettingsfile(p.main(), p.state, p.platform); };
+    m.mnucustom.onClick = [&p] { showcustom(p); };
+    m.mnuarrange.onClick = [&p] { showarrange(p); };
+    // The windows of the chord camera, the composer and the help are not built yet.
+    for (ui::MenuItem* item :
+         {&m.mnusnap, &m.mnuviewprint, &m.mnuguitar, &m.mnupiano, &m.mnuphotoclear,
+          &m.mnuprintchord, &m.mnubhelp, &m.mnuchelp, &m.mnuabout})
+        item->Enabled = false;
 
     for (int i = 0; i < 26; ++i) m.key[i].onClick = [&m, &s, i] { calc::key_Click(m, s, i); };
     for (int i = 0; i < 28; ++i)

@@ -7,6 +7,7 @@
 #include "calc/spelling.h"
 #include "calc/tips.h"
 #include "files/custom_file.h"
+#include "files/custom_form.h"
 #include "program/program.h"
 #include "strings/capo_entries.h"
 #include "strings/fingering.h"
@@ -20,8 +21,9 @@ void Form_Load(Program& p) {
     const ui::ScreenSize screen = p.platform.screen();
     m.centre(screen.width, screen.height);
     initmain(p.state, p.platform);
-    files::loadcustom(p.state, p.platform);
-    files::getinstring(p.state);
+    // The editor reads the data file; its parse restores the settings snapshot.
+    p.window<files::CustomForm>();
+    files::loadcustom(m, p.state, p.platform);
     initvariables(m, p.state);
     calc::doflatsetup(m, p.state);
     m.Visible = true;

@@ -2,6 +2,7 @@
 
 #include <array>
 
+#include "program/custom_events.h"
 #include "program/main_events.h"
 #include "program/retune_events.h"
 
@@ -16,7 +17,9 @@ std::unique_ptr<ui::Form> make(Program& p) {
     return form;
 }
 
-constexpr std::array<WindowSlot, 2> kSlots = {{
+constexpr std::array<WindowSlot, 4> kSlots = {{
+    {files::ArrangeForm::kName, make<files::ArrangeForm, wireArrangeWindow>, true},
+    {files::CustomForm::kName, make<files::CustomForm, wireCustomWindow>, true},
     {strings::RetuneForm::kName, make<strings::RetuneForm, wireRetuneWindow>, true},
     {forms::MainForm::kName, make<forms::MainForm, wireMainWindow>, false},
 }};

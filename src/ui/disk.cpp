@@ -17,6 +17,12 @@ bool exists(const std::string& path) {
     return ::stat(path.c_str(), &st) == 0 && S_ISREG(st.st_mode);
 }
 
+std::optional<std::size_t> length(const std::string& path) {
+    struct stat st {};
+    if (::stat(path.c_str(), &st) != 0 || !S_ISREG(st.st_mode)) return std::nullopt;
+    return static_cast<std::size_t>(st.st_size);
+}
+
 std::optional<std::string> read(const std::string& path) {
     if (!exists(path)) return std::nullopt;
     std::ifstream in(path, std::ios::binary);

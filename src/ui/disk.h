@@ -7,6 +7,8 @@
 namespace ui::disk {
 
 bool exists(const std::string& path);
+// The size of a regular file, without reading it.
+std::optional<std::size_t> length(const std::string& path);
 std::optional<std::string> read(const std::string& path);
 // Writes through a temporary file beside the target, flushed to the disk, and renames it over
 // the target; on any failure the temporary file is removed, the old file stays as it was and

@@ -7,7 +7,7 @@
 
 namespace ui {
 
-void FileStore::fail(int number) {
+void FileStore::fail(int number) const {
     lastError_ = {number, std::strerror(number)};
 }
 
@@ -15,8 +15,15 @@ bool DiskFiles::exists(const std::string& path) const {
     return disk::exists(path);
 }
 
+std::optional<std::size_t> DiskFiles::length(const std::string& path) const {
+    return disk::length(path);
+}
+
 std::optional<std::string> DiskFiles::read(const std::string& path) const {
-    return disk::read(path);
+    errno = 0;
+    std::optional<std::string> content = disk::read(path);
+    if (!content) fail(errno != 0 ? errno : EIO);
+    return content;
 }
 
 bool DiskFiles::replace(const std::string& path, const std::string& content) {
@@ -30,9 +37,18 @@ bool MemoryFiles::exists(const std::string& path) const {
     return files.count(path) != 0;
 }
 
-std::optional<std::string> MemoryFiles::read(const std::string& path) const {
+std::optional<std::size_t> MemoryFiles::length(const std::string& path) const {
     const auto it = files.find(path);
     if (it == files.end()) return std::nullopt;
+    return it->second.size();
+}
+
+std::optional<std::string> MemoryFiles::read(const std::string& path) const {
+    const auto it = files.find(path);
+    if (it == files.end()) {
+        fail(ENOENT);
+        return std::nullopt;
+    }
     return it->second;
 }
 

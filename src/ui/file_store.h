@@ -21,20 +21,22 @@ class FileStore {
   public:
     virtual ~FileStore() = default;
     virtual bool exists(const std::string& path) const = 0;
+    virtual std::optional<std::size_t> length(const std::string& path) const = 0;
     virtual std::optional<std::string> read(const std::string& path) const = 0;
     // Replaces the file atomically: on any failure the old file is left as it was.
     virtual bool replace(const std::string& path, const std::string& content) = 0;
     const FileError& lastError() const { return lastError_; }
 
   protected:
-    void fail(int number);
-    FileError lastError_;
+    void fail(int number) const;
+    mutable FileError lastError_;  // reads are const and fail too
 };
 
 // The local disk, through ui/disk.h.
 class DiskFiles : public FileStore {
   public:
     bool exists(const std::string& path) const override;
+    std::optional<std::size_t> length(const std::string& path) const override;
     std::optional<std::string> read(const std::string& path) const override;
     bool replace(const std::string& path, const std::string& content) override;
 };
@@ -43,6 +45,7 @@ class DiskFiles : public FileStore {
 class MemoryFiles : public FileStore {
   public:
     bool exists(const std::string& path) const override;
+    std::optional<std::size_t> length(const std::string& path) const override;
     std::optional<std::string> read(const std::string& path) const override;
     bool replace(const std::string& path, const std::string& content) override;
 

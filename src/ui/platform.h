@@ -53,10 +53,12 @@ class Platform {
 
     // Whole files as Latin-1 single-byte text.
     virtual bool exists(const std::string& path) const = 0;
+    // The length of a file in bytes, or nothing when there is no such file (an empty path).
+    virtual std::optional<std::size_t> fileLength(const std::string& path) const = 0;
     virtual std::optional<std::string> readFile(const std::string& path) const = 0;
     // Replaces the file atomically: on any failure the old file is left as it was.
     virtual bool writeFile(const std::string& path, const std::string& content) = 0;
-    // Why the last failed writeFile failed.
+    // Why the last failed readFile or writeFile failed.
     virtual FileError lastFileError() const = 0;
     virtual std::string currentDirectory() const = 0;
 };

@@ -63,6 +63,11 @@ bool RecordingPlatform::exists(const std::string& path) const {
     return files_->exists(resolve(path));
 }
 
+std::optional<std::size_t> RecordingPlatform::fileLength(const std::string& path) const {
+    if (path.empty()) return std::nullopt;
+    return files_->length(resolve(path));
+}
+
 std::optional<std::string> RecordingPlatform::readFile(const std::string& path) const {
     return files_->read(resolve(path));
 }

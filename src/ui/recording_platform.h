@@ -25,6 +25,7 @@ class RecordingPlatform : public Platform {
     ScreenSize screen() const override { return {1024 * kTwipsPerPixel, 768 * kTwipsPerPixel}; }
 
     bool exists(const std::string& path) const override;
+    std::optional<std::size_t> fileLength(const std::string& path) const override;
     std::optional<std::string> readFile(const std::string& path) const override;
     bool writeFile(const std::string& path, const std::string& content) override;
     FileError lastFileError() const override { return files_->lastError(); }

@@ -29,6 +29,8 @@ fail() {
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 cd "$work" || exit 1
+# A data file, so that no message about a missing one waits at start-up.
+printf 'Harmovel:       GUITAR;00 72 4 801 3 6000 0;\r\n' >harmovel.txt
 
 env -u QT_QPA_PLATFORM "$program" >"$work/out.txt" 2>&1 &
 pid=$!

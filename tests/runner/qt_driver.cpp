@@ -13,6 +13,7 @@
 #include <stdexcept>
 
 #include "core_driver.h"
+#include "qt_drag.h"
 #include "ui/qt/binding.h"
 
 namespace runner {
@@ -95,7 +96,7 @@ class QtDriver : public Driver {
     }
 
     void drag(ui::Control& source, ui::Control& target) override {
-        binding_->drop(source, target);
+        sendDrag(widgetOf(source), widgetOf(target));
         settle();
     }
 

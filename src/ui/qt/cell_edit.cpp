@@ -2,23 +2,16 @@
 
 #include <QDrag>
 #include <QDragEnterEvent>
-#include <QMimeData>
+
+#include "ui/qt/drag_data.h"
 
 namespace ui::qt {
-
-namespace {
-
-constexpr const char* kMime = "application/x-harmovel-control";
-
-}  // namespace
 
 void CellEdit::mousePressEvent(QMouseEvent* e) {
     if (onDrop && e->button() == Qt::LeftButton) {
         // A draggable box starts its drag at once, without a click.
         auto* drag = new QDrag(this);
-        auto* data = new QMimeData;
-        data->setData(kMime, QByteArray());
-        drag->setMimeData(data);
+        drag->setMimeData(dragdata(this));
         drag->setPixmap(grab());
         drag->exec(Qt::MoveAction);
         return;
@@ -28,9 +21,9 @@ void CellEdit::mousePressEvent(QMouseEvent* e) {
 }
 
 CellEdit* CellEdit::dragged(const QDropEvent* e) const {
-    auto* source = qobject_cast<CellEdit*>(e->source());
-    if (!onDrop || !source || !source->onDrop || !e->mimeData()->hasFormat(kMime)) return nullptr;
-    return source->window() == window() ? source : nullptr;
+    // Only a box of this window that takes drops itself is dropped.
+    auto* source = qobject_cast<CellEdit*>(dragsource(e->mimeData(), window()));
+    return onDrop && source && source->onDrop ? source : nullptr;
 }
 
 void CellEdit::dragEnterEvent(QDragEnterEvent* e) {

@@ -91,6 +91,10 @@ bool QtPlatform::exists(const std::string& path) const {
     return files_.exists(path);
 }
 
+std::optional<std::size_t> QtPlatform::fileLength(const std::string& path) const {
+    return files_.length(path);
+}
+
 std::optional<std::string> QtPlatform::readFile(const std::string& path) const {
     return files_.read(path);
 }

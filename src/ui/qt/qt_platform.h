@@ -20,6 +20,7 @@ class QtPlatform : public Platform {
 
     // On the local disk: a write replaces the file atomically (temporary file, fsync, rename).
     bool exists(const std::string& path) const override;
+    std::optional<std::size_t> fileLength(const std::string& path) const override;
     std::optional<std::string> readFile(const std::string& path) const override;
     bool writeFile(const std::string& path, const std::string& content) override;
     FileError lastFileError() const override { return files_.lastError(); }

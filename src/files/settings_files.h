@@ -1,0 +1,34 @@
+// Settings files: the user's instruments and the settings snapshot saved and loaded under a name
+// of the user's choice, in the data file's one-line format, through the save and open dialogs.
+#pragma once
+
+#include <string>
+
+#include "files/custom_form.h"
+#include "forms/main_form.h"
+#include "forms/shared_state.h"
+#include "ui/platform.h"
+
+namespace files {
+
+// The dialogs: the open dialog offers all files and text files, text files preselected; the
+// save dialog text files.
+ui::FileDialog opendialog(const forms::SharedState& s);
+ui::FileDialog savedialog(const forms::SharedState& s);
+
+// The whole text a settings file holds: the data file's line and its line end.
+std::string settingsfiletext(const forms::MainForm& m, forms::SharedState& s,
+                             ui::Platform& platform);
+// Takes a settings file's text from `filetext`: the records and the snapshot are replaced, the
+// settings applied, the editor put on the first empty slot and the tuning list rebuilt.
+void applysettingsfile(CustomForm& editor, forms::MainForm& m, forms::SharedState& s,
+                       ui::Platform& platform);
+
+// "Save Custom Settings": the save dialog, the overwrite question and the write.
+void savesettingsfile(const forms::MainForm& m, forms::SharedState& s, ui::Platform& platform);
+// "Load Custom Settings": the open dialog and the read; the kind follows from the content, so a
+// file without the marker is a chord text, kept in `pagetext`. True when settings were applied.
+bool loadsettingsfile(CustomForm& editor, forms::MainForm& m, forms::SharedState& s,
+                      ui::Platform& platform);
+
+}  // namespace files

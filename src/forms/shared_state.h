@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <string>
 
+#include "forms/camera_state.h"
 #include "theory/note_cells.h"
 #include "theory/pitch.h"
 
@@ -31,6 +32,13 @@ struct SharedState {
 
     // Hover tips kept while they are switched off.
     std::array<std::string, 47> tipstore;
+
+    // The user's own files: the path last read or written, and the text last read.
+    std::string lastfile;
+    std::string filetext;
+
+    // The chord camera: the snapshot, the row, the counters and the page copies.
+    CameraState camera;
 
     // Print settings.
     std::int16_t charsperline = 0;

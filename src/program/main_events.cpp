@@ -6,6 +6,9 @@
 #include "calc/tips.h"
 #include "calc/transposer.h"
 #include "program/fretboard_click.h"
+#include "print/camera.h"
+#include "print/composer.h"
+#include "program/print_events.h"
 #include "program/program.h"
 #include "strings/capo.h"
 #include "strings/fingering.h"
@@ -49,6 +52,26 @@ void wireMainWindow(Program& p, forms::MainForm& m) {
     m.cbopreset.onClick = m.cbopreset.onChange = [&m, &s] { strings::guitarcolor(m, s); };
     m.optu.onClick = [&m, &s] { strings::optu_Click(m, s); };
     m.optd.onClick = [&m, &s] { strings::optd_Click(m, s); };
+
+    // The chord camera and the "Print Chords" menu.
+    const auto print = [&p](void (*procedure)(print::PrintContext&)) {
+        return [&p, procedure] {
+            print::PrintContext ctx = printcontext(p);
+            procedure(ctx);
+        };
+    };
+    m.cordcam.onClick = m.mnusnap.onClick = print(print::photochord);
+    m.mnuviewprint.onClick = [&p] { p.window<print::ComposerForm>().Visible = true; };
+    m.mnuguitar.onClick = [&p] {
+        print::PrintContext ctx = printcontext(p);
+        print::setprinttype(ctx, print::kStringedChords);
+    };
+    m.mnupiano.onClick = [&p] {
+        print::PrintContext ctx = printcontext(p);
+        print::setprinttype(ctx, print::kKeyboardChords);
+    };
+    m.mnuphotoclear.onClick = print(print::mnuphotoclear_Click);
+    m.mnuprintchord.onClick = print(print::chordprint);
 }
 
 }  // namespace program

@@ -3,6 +3,7 @@
 #include <array>
 
 #include "program/main_events.h"
+#include "program/print_events.h"
 #include "program/retune_events.h"
 
 namespace program {
@@ -16,8 +17,13 @@ std::unique_ptr<ui::Form> make(Program& p) {
     return form;
 }
 
-constexpr std::array<WindowSlot, 2> kSlots = {{
+constexpr std::array<WindowSlot, 6> kSlots = {{
     {strings::RetuneForm::kName, make<strings::RetuneForm, wireRetuneWindow>, true},
+    {print::QuestionForm::kName, make<print::QuestionForm, wireQuestion>, false},
+    {print::CameraForm::kName, make<print::CameraForm, wireCamera>, false},
+    {print::PrintDialogForm::kName, make<print::PrintDialogForm, wirePrintDialog>, false},
+    // Closing the composer stores its page and settings; it is made again from them.
+    {print::ComposerForm::kName, make<print::ComposerForm, wireComposer>, true},
     {forms::MainForm::kName, make<forms::MainForm, wireMainWindow>, false},
 }};
 

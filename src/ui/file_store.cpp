@@ -7,7 +7,7 @@
 
 namespace ui {
 
-void FileStore::fail(int number) {
+void FileStore::fail(int number) const {
     lastError_ = {number, std::strerror(number)};
 }
 
@@ -16,7 +16,10 @@ bool DiskFiles::exists(const std::string& path) const {
 }
 
 std::optional<std::string> DiskFiles::read(const std::string& path) const {
-    return disk::read(path);
+    errno = 0;
+    std::optional<std::string> text = disk::read(path);
+    if (!text) fail(errno != 0 ? errno : EIO);
+    return text;
 }
 
 bool DiskFiles::replace(const std::string& path, const std::string& content) {

@@ -27,8 +27,8 @@ class FileStore {
     const FileError& lastError() const { return lastError_; }
 
   protected:
-    void fail(int number);
-    FileError lastError_;
+    void fail(int number) const;
+    mutable FileError lastError_;  // a failed read records its error too
 };
 
 // The local disk, through ui/disk.h.

@@ -1,5 +1,7 @@
 #include "print/print_dialog_form.h"
 
+#include <initializer_list>
+
 #include "print/form_layout.h"
 
 namespace print {
@@ -24,9 +26,9 @@ PrintDialogForm::PrintDialogForm() : ui::Form(std::string(kName)) {
     button(cmdprint, "PRINT", 600, 2760, 1920, 600);
     button(cmdcancel, "CANCEL", 3240, 2760, 1920, 600);
     for (ui::Label* l : {&Label1, &Label2, &Label3, &Label4, &Label5, &Label6}) add(*l);
-    for (ui::Control* c : std::initializer_list<ui::Control*>{
-             &cmdtopdown, &txttop, &cmdtopup, &cmdleftdown, &txtleft, &cmdleftup, &cmdprint,
-             &cmdcancel})
+    for (ui::Control* c :
+         std::initializer_list<ui::Control*>{&cmdtopdown, &txttop, &cmdtopup, &cmdleftdown,
+                                             &txtleft, &cmdleftup, &cmdprint, &cmdcancel})
         add(*c);
 }
 

@@ -9,18 +9,18 @@ QuestionForm::QuestionForm() : ui::Form(std::string(kName)) {
     Caption = "Keyboard or Stringed Instrument?";
     Width = 6000;
     Height = 2880;
-    label(Label1, "Do you wish to print keyboard or Guitar / Stringed Instrument Chords?", 240,
-          240, 5520, 495);
+    label(Label1, "Do you wish to print keyboard or Guitar / Stringed Instrument Chords?", 240, 240,
+          5520, 495);
     label(Label2,
           "If you wish to change this selection later, please use the pull down menu \"Print "
           "Chords\"  and then click on your new choice",
           240, 840, 5520, 735);
     button(cmdpiano, "Keyboard or Piano", 480, 1920, 2400, 600);
     button(cmdguitar, "Guitar or Stringed Instrument", 3120, 1920, 2400, 600);
-    for (ui::Control* c : {static_cast<ui::Control*>(&Label1), static_cast<ui::Control*>(&Label2),
-                           static_cast<ui::Control*>(&cmdpiano),
-                           static_cast<ui::Control*>(&cmdguitar)})
-        add(*c);
+    add(Label1);
+    add(Label2);
+    add(cmdpiano);
+    add(cmdguitar);
 }
 
 }  // namespace print

@@ -34,9 +34,8 @@ void wireComposer(Program& p, print::ComposerForm& c) {
             procedure(c, ctx);
         };
     };
-    c.onClose = c.cmdret.onClick = c.mnuexit.onClick = [&c, &s, &platform] {
-        print::mexit(c, s, platform);
-    };
+    c.onClose = c.cmdret.onClick =
+        c.mnuexit.onClick = [&c, &s, &platform] { print::mexit(c, s, platform); };
     c.cmdshow.onClick = with(print::printfill);
     c.cmdprint.onClick = c.mnuprint.onClick = with(print::chordprint);
     c.cmdclear.onClick = with(print::allclear);

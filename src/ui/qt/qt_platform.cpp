@@ -42,9 +42,9 @@ std::optional<std::string> choose(Chooser chooser, const FileDialog& d) {
     QString selected = d.selectedFilter >= 0 && d.selectedFilter < filters.size()
                            ? filters[d.selectedFilter]
                            : QString();
-    const QString path = chooser(QApplication::activeWindow(), latin1(d.title),
-                                 latin1(d.initialDirectory), filters.join(";;"), &selected,
-                                 QFileDialog::DontConfirmOverwrite);
+    const QString path =
+        chooser(QApplication::activeWindow(), latin1(d.title), latin1(d.initialDirectory),
+                filters.join(";;"), &selected, QFileDialog::DontConfirmOverwrite);
     if (path.isEmpty()) return std::nullopt;
     return path.toLatin1().toStdString();
 }

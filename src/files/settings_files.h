@@ -1,5 +1,5 @@
-// Settings files: the user's instruments and the settings snapshot saved and loaded under a name
-// of the user's choice, in the data file's one-line format, through the save and open dialogs.
+// Settings files: the user's instruments and the settings snapshot under a name of the user's
+// choice, in the data file's one-line format; user_files.h chooses and writes the files.
 #pragma once
 
 #include <string>
@@ -23,12 +23,5 @@ std::string settingsfiletext(const forms::MainForm& m, forms::SharedState& s,
 // settings applied, the editor put on the first empty slot and the tuning list rebuilt.
 void applysettingsfile(CustomForm& editor, forms::MainForm& m, forms::SharedState& s,
                        ui::Platform& platform);
-
-// "Save Custom Settings": the save dialog, the overwrite question and the write.
-void savesettingsfile(const forms::MainForm& m, forms::SharedState& s, ui::Platform& platform);
-// "Load Custom Settings": the open dialog and the read; the kind follows from the content, so a
-// file without the marker is a chord text, kept in `pagetext`. True when settings were applied.
-bool loadsettingsfile(CustomForm& editor, forms::MainForm& m, forms::SharedState& s,
-                      ui::Platform& platform);
 
 }  // namespace files

@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <string>
 
+#include "forms/camera_state.h"
 #include "theory/note_cells.h"
 #include "theory/pitch.h"
 
@@ -40,11 +41,12 @@ struct SharedState {
     // pitch class of the gray note button last pressed (25: none).
     std::uint8_t editlock = 0;
     std::uint8_t selectednote = 25;
-    // A chord-text file's text, kept until the composer's page takes it.
-    std::string pagetext;
 
     // Hover tips kept while they are switched off.
     std::array<std::string, 47> tipstore;
+
+    // The chord camera: the snapshot, the row, the counters and the page copies.
+    CameraState camera;
 
     // Print settings.
     std::int16_t charsperline = 0;

@@ -27,9 +27,10 @@ void appendline(std::string& page, std::string& line) {
 
 void placesnapshot(CameraState& st, std::string& page, const RowSettings& settings,
                    const InstrumentTexts& inst) {
-    if (!settings.onechordperline && !rowempty(st)) {
+    if (!rowempty(st)) {
         const int spacing = std::max(settings.chordspacing, 0);
-        if (settings.charsperline >= st.rowwidth + st.snapwidth + spacing &&
+        if (!settings.onechordperline &&
+            settings.charsperline >= st.rowwidth + st.snapwidth + spacing &&
             sameshape(st.rowlines, st.snaplines)) {
             const std::string separator(spacing, ' ');
             for (int i = 0; i < kChordLineCount; ++i) {
@@ -38,6 +39,7 @@ void placesnapshot(CameraState& st, std::string& page, const RowSettings& settin
             st.rowwidth = static_cast<int>(st.rowlines[7].size());
             return;
         }
+        // Snapshots still waiting when one chord per line is ticked are written, not lost.
         printfill(st, page, inst);
     }
     copysnapshot(st);

@@ -11,7 +11,8 @@
 namespace print {
 
 // Appends the finished snapshot to the row when it fits the line and the row's shape, else
-// writes the row and starts a new one with it; with one chord per line it is written at once.
+// writes the row and starts a new one with it; with one chord per line it is written at once,
+// after any row still waiting.
 void placesnapshot(CameraState& st, std::string& page, const RowSettings& settings,
                    const InstrumentTexts& inst);
 

@@ -5,6 +5,7 @@
 #include "files/custom_editor.h"
 #include "files/custom_edits.h"
 #include "files/settings_files.h"
+#include "program/file_commands.h"
 #include "program/program.h"
 
 namespace program {
@@ -21,7 +22,7 @@ void wireCustomWindow(Program& p, files::CustomForm& f) {
     f.onClose = [&p] { files::customexit(p.main(), p.state, p.platform); };
     f.cmdreturn.onClick = f.mnuexit.onClick = leave;
     f.mnuload.onClick = [&p] { userload(p); };
-    f.mnusave.onClick = [&p] { files::savesettingsfile(p.main(), p.state, p.platform); };
+    f.mnusave.onClick = [&p] { savesettings(p); };
     f.mnuchelp.Enabled = false;  // the help viewer comes later
     f.cmdarrange.onClick = [&p] { showarrange(p); };
 
@@ -68,11 +69,6 @@ void showcustom(Program& p) {
 
 void showarrange(Program& p) {
     p.window<files::ArrangeForm>().Visible = true;
-}
-
-void userload(Program& p) {
-    if (files::loadsettingsfile(p.window<files::CustomForm>(), p.main(), p.state, p.platform))
-        calc::doflatsetup(p.main(), p.state);
 }
 
 }  // namespace program

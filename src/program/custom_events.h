@@ -13,8 +13,5 @@ void wireArrangeWindow(Program& p, files::ArrangeForm& f);
 // Shows the editor; the first display starts it on the first empty slot.
 void showcustom(Program& p);
 void showarrange(Program& p);
-// "Load Custom Settings" and "Load Custom File": a settings file read also re-spells the main
-// window by the flags it holds.
-void userload(Program& p);
 
 }  // namespace program

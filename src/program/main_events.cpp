@@ -5,9 +5,12 @@
 #include "calc/spelling.h"
 #include "calc/tips.h"
 #include "calc/transposer.h"
-#include "files/settings_files.h"
+#include "print/camera.h"
+#include "print/composer.h"
 #include "program/custom_events.h"
+#include "program/file_commands.h"
 #include "program/fretboard_click.h"
+#include "program/print_events.h"
 #include "program/program.h"
 #include "program/sound_menu.h"
 #include "strings/capo.h"
@@ -25,14 +28,11 @@ void wireMainWindow(Program& p, forms::MainForm& m) {
 
     // The user's instruments and settings files.
     m.mnuload.onClick = [&p] { userload(p); };
-    m.mnusave.onClick = [&p] { files::savesettingsfile(p.main(), p.state, p.platform); };
+    m.mnusave.onClick = [&p] { savesettings(p); };
     m.mnucustom.onClick = [&p] { showcustom(p); };
     m.mnuarrange.onClick = [&p] { showarrange(p); };
-    // The windows of the chord camera, the composer and the help are not built yet.
-    for (ui::MenuItem* item :
-         {&m.mnusnap, &m.mnuviewprint, &m.mnuguitar, &m.mnupiano, &m.mnuphotoclear,
-          &m.mnuprintchord, &m.mnubhelp, &m.mnuchelp, &m.mnuabout})
-        item->Enabled = false;
+    // The help windows are not built yet.
+    for (ui::MenuItem* item : {&m.mnubhelp, &m.mnuchelp, &m.mnuabout}) item->Enabled = false;
 
     for (int i = 0; i < 26; ++i) m.key[i].onClick = [&m, &s, i] { calc::key_Click(m, s, i); };
     for (int i = 0; i < 28; ++i)
@@ -65,6 +65,25 @@ void wireMainWindow(Program& p, forms::MainForm& m) {
     m.optd.onClick = [&m, &s] { strings::optd_Click(m, s); };
 
     wireSoundMenu(p, m);
+    // The chord camera and the "Print Chords" menu.
+    const auto print = [&p](void (*procedure)(print::PrintContext&)) {
+        return [&p, procedure] {
+            print::PrintContext ctx = printcontext(p);
+            procedure(ctx);
+        };
+    };
+    m.cordcam.onClick = m.mnusnap.onClick = print(print::photochord);
+    m.mnuviewprint.onClick = [&p] { p.window<print::ComposerForm>().Visible = true; };
+    m.mnuguitar.onClick = [&p] {
+        print::PrintContext ctx = printcontext(p);
+        print::setprinttype(ctx, print::kStringedChords);
+    };
+    m.mnupiano.onClick = [&p] {
+        print::PrintContext ctx = printcontext(p);
+        print::setprinttype(ctx, print::kKeyboardChords);
+    };
+    m.mnuphotoclear.onClick = print(print::mnuphotoclear_Click);
+    m.mnuprintchord.onClick = print(print::chordprint);
 }
 
 }  // namespace program

@@ -4,6 +4,7 @@
 
 #include "program/custom_events.h"
 #include "program/main_events.h"
+#include "program/print_events.h"
 #include "program/retune_events.h"
 
 namespace program {
@@ -17,10 +18,15 @@ std::unique_ptr<ui::Form> make(Program& p) {
     return form;
 }
 
-constexpr std::array<WindowSlot, 4> kSlots = {{
+constexpr std::array<WindowSlot, 8> kSlots = {{
     {files::ArrangeForm::kName, make<files::ArrangeForm, wireArrangeWindow>, true},
+    {print::QuestionForm::kName, make<print::QuestionForm, wireQuestion>, false},
+    {print::CameraForm::kName, make<print::CameraForm, wireCamera>, false},
     {files::CustomForm::kName, make<files::CustomForm, wireCustomWindow>, true},
     {strings::RetuneForm::kName, make<strings::RetuneForm, wireRetuneWindow>, true},
+    // Closing the composer stores its page and settings; it is made again from them.
+    {print::ComposerForm::kName, make<print::ComposerForm, wireComposer>, true},
+    {print::PrintDialogForm::kName, make<print::PrintDialogForm, wirePrintDialog>, false},
     {forms::MainForm::kName, make<forms::MainForm, wireMainWindow>, false},
 }};
 

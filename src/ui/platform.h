@@ -45,8 +45,13 @@ class Platform {
     virtual std::optional<std::string> openFile(const FileDialog& d) = 0;
     virtual std::optional<std::string> saveFile(const FileDialog& d) = 0;
     virtual void beep() = 0;
-    // Prints a text in a fixed-pitch font of the given point size; false when it could not.
+    // Whether the system has any printer at all.
+    virtual bool hasPrinter() const = 0;
+    // Prints a text in a fixed-pitch font of the given point size on the default printer; false
+    // when it could not.
     virtual bool print(const std::string& text, int fontSize) = 0;
+    // Renders the text as print() does into a PDF file at path; false when it could not.
+    virtual bool printPdf(const std::string& path, const std::string& text, int fontSize) = 0;
     // Starts a program found on PATH by name, without a shell; false when none could start.
     virtual bool startProgram(const std::string& program, const std::vector<std::string>& args) = 0;
     virtual ScreenSize screen() const = 0;

@@ -49,6 +49,11 @@ bool RecordingPlatform::print(const std::string& text, int fontSize) {
     return true;
 }
 
+bool RecordingPlatform::printPdf(const std::string& path, const std::string& text, int fontSize) {
+    pdfFontSizes.push_back(fontSize);
+    return writeFile(path, text);
+}
+
 bool RecordingPlatform::startProgram(const std::string& program, const std::vector<std::string>&) {
     started.push_back(program);
     return true;

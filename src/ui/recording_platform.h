@@ -20,7 +20,10 @@ class RecordingPlatform : public Platform {
     std::optional<std::string> openFile(const FileDialog& d) override;
     std::optional<std::string> saveFile(const FileDialog& d) override;
     void beep() override { ++beeps; }
+    bool hasPrinter() const override { return printerAvailable; }
     bool print(const std::string& text, int fontSize) override;
+    // Writes the text itself where the PDF would go, so that a scenario can read what it held.
+    bool printPdf(const std::string& path, const std::string& text, int fontSize) override;
     bool startProgram(const std::string& program, const std::vector<std::string>& args) override;
     ScreenSize screen() const override { return {1024 * kTwipsPerPixel, 768 * kTwipsPerPixel}; }
 
@@ -42,6 +45,7 @@ class RecordingPlatform : public Platform {
     std::vector<FileDialog> dialogs;
     std::vector<std::string> printed;
     std::vector<int> printedFontSizes;
+    std::vector<int> pdfFontSizes;
     std::vector<std::string> started;  // program names
     int beeps = 0;
     bool printerAvailable = true;

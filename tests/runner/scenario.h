@@ -14,6 +14,7 @@ namespace runner {
 
 enum class Op {
     GivenFile,
+    GivenNoPrinter,
     Start,
     Click,
     Choose,

@@ -161,8 +161,14 @@ bool parseStatement(const std::string& line, Statement& s, std::string& error) {
     std::string word = c.peekWord();
     c.skip();
     if (word == "given") {
+        if (c.peekWord() == "noprinter") {
+            s.op = Op::GivenNoPrinter;
+            c.skip();
+            return c.end();
+        }
         s.op = Op::GivenFile;
-        if (c.peekWord() != "file") return c.fail("expected 'given file NAME CONTENT'");
+        if (c.peekWord() != "file")
+            return c.fail("expected 'given file NAME CONTENT' or 'given noprinter'");
         c.skip();
         return c.text(s.name, "a file name") && c.text(s.text, "the content") && c.end();
     }

@@ -61,6 +61,7 @@ Problem ScenarioRun::gate(const Statement& s) const {
     if (exited_ && s.op != Op::ExpectFile && s.op != Op::ExpectNoFile)
         return "the program has ended: only expect file and expect nofile may follow";
     if (s.op == Op::GivenFile && started_) return "given file must come before start";
+    if (s.op == Op::GivenNoPrinter && started_) return "given noprinter must come before start";
     if (s.op == Op::Start && started_) return "the program has already started";
     if (isAction(s.op) && !started_) return "the program has not been started";
     return std::nullopt;
@@ -70,6 +71,9 @@ Problem ScenarioRun::dispatch(const Statement& s) {
     switch (s.op) {
         case Op::GivenFile:
             return givenFile(s);
+        case Op::GivenNoPrinter:
+            platform_.printerAvailable = false;
+            return std::nullopt;
         case Op::Start:
             return start();
         case Op::Click:

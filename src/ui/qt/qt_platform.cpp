@@ -33,6 +33,7 @@ QStringList filtersOf(const FileDialog& d) {
     return out;
 }
 
+// The program asks its own overwrite question, so the dialog asks none.
 using Chooser = QString (*)(QWidget*, const QString&, const QString&, const QString&, QString*,
                             QFileDialog::Options);
 
@@ -41,8 +42,9 @@ std::optional<std::string> choose(Chooser chooser, const FileDialog& d) {
     QString selected = d.selectedFilter >= 0 && d.selectedFilter < filters.size()
                            ? filters[d.selectedFilter]
                            : QString();
-    const QString path = chooser(QApplication::activeWindow(), latin1(d.title),
-                                 latin1(d.initialDirectory), filters.join(";;"), &selected, {});
+    const QString path =
+        chooser(QApplication::activeWindow(), latin1(d.title), latin1(d.initialDirectory),
+                filters.join(";;"), &selected, QFileDialog::DontConfirmOverwrite);
     if (path.isEmpty()) return std::nullopt;
     return path.toLatin1().toStdString();
 }

@@ -12,9 +12,9 @@ class QtPlatform : public Platform {
     std::optional<std::string> openFile(const FileDialog& d) override;
     std::optional<std::string> saveFile(const FileDialog& d) override;
     void beep() override;
-    // Prints on the default printer. With no printer at all it offers to save the page as PDF;
-    // declining that is the user's choice, not a failure.
+    bool hasPrinter() const override;
     bool print(const std::string& text, int fontSize) override;
+    bool printPdf(const std::string& path, const std::string& text, int fontSize) override;
     bool startProgram(const std::string& program, const std::vector<std::string>& args) override;
     ScreenSize screen() const override;
 

@@ -1,7 +1,4 @@
-// Printing a page of text in a fixed-pitch font on the default printer, or into a PDF file where
-// the system has no printer at all.
-#include <QApplication>
-#include <QFileDialog>
+// Printing a page of text in a fixed-pitch font on the default printer, or into a PDF file.
 #include <QPrinter>
 #include <QPrinterInfo>
 #include <QTextDocument>
@@ -23,21 +20,24 @@ bool printOn(QPrinter& printer, const std::string& text, int fontSize) {
 
 }  // namespace
 
+bool QtPlatform::hasPrinter() const {
+    return !QPrinterInfo::availablePrinters().isEmpty();
+}
+
 bool QtPlatform::print(const std::string& text, int fontSize) {
-    if (QPrinterInfo::availablePrinters().isEmpty()) {
-        const QString file = QFileDialog::getSaveFileName(QApplication::activeWindow(),
-                                                          "No printer found - save the page as PDF",
-                                                          QString(), "PDF Files (*.pdf)");
-        if (file.isEmpty()) return true;
-        QPrinter printer(QPrinter::HighResolution);
-        printer.setOutputFormat(QPrinter::PdfFormat);
-        printer.setOutputFileName(file.endsWith(".pdf", Qt::CaseInsensitive) ? file
-                                                                             : file + ".pdf");
-        return printOn(printer, text, fontSize);
-    }
     QPrinterInfo target = QPrinterInfo::defaultPrinter();
-    if (target.isNull()) target = QPrinterInfo::availablePrinters().front();
+    if (target.isNull()) {
+        if (QPrinterInfo::availablePrinters().isEmpty()) return false;
+        target = QPrinterInfo::availablePrinters().front();
+    }
     QPrinter printer(target, QPrinter::HighResolution);
+    return printOn(printer, text, fontSize);
+}
+
+bool QtPlatform::printPdf(const std::string& path, const std::string& text, int fontSize) {
+    QPrinter printer(QPrinter::HighResolution);
+    printer.setOutputFormat(QPrinter::PdfFormat);
+    printer.setOutputFileName(QString::fromLatin1(path));
     return printOn(printer, text, fontSize);
 }
 

@@ -114,7 +114,7 @@ TEST_F(SaveFaults, AFileTooLargeForUsIsRefusedUnread) {
     EXPECT_EQ(platform.messages[0].text,
               "error # " + std::to_string(EFBIG) + ", " + std::strerror(EFBIG));
     EXPECT_EQ(platform.messages[0].title, "Open File, Load Error");
-    EXPECT_TRUE(program.state.pagetext.empty());
+    EXPECT_TRUE(program.state.camera.pagetext.empty());
 }
 
 }  // namespace

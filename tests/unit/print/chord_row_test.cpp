@@ -84,6 +84,21 @@ TEST(ChordRow, OneChordPerLineWritesEverySnapshot) {
     EXPECT_EQ(pagelines(page).size(), 1u + 3 * 13);
 }
 
+TEST(ChordRow, TickingOneChordPerLineWritesTheWaitingRowFirst) {
+    print::CameraState st;
+    std::string page;
+    auto in = guitar();
+    widechord(in, "C");
+    ASSERT_TRUE(print::chordsnap(st, page, in));
+    ASSERT_TRUE(print::chordsnap(st, page, in));
+    in.settings.onechordperline = true;
+    widechord(in, "D");
+    ASSERT_TRUE(print::chordsnap(st, page, in));
+    EXPECT_EQ(st.rowcount, 2) << "the two waiting chords, then the new one";
+    EXPECT_NE(page.find("C major         C major"), std::string::npos) << page;
+    EXPECT_NE(page.find("D major"), std::string::npos) << page;
+}
+
 TEST(ChordRow, OnlyASnapshotWithNoMoreStringsThanTheRowJoinsIt) {
     const struct {
         const char* name;

@@ -1,0 +1,35 @@
+#include "program/file_commands.h"
+
+#include "calc/spelling.h"
+#include "files/settings_files.h"
+#include "files/user_files.h"
+#include "print/composer.h"
+#include "program/print_events.h"
+#include "program/program.h"
+
+namespace program {
+
+void userload(Program& p) {
+    files::LoadTargets to;
+    to.settings = [&p] {
+        files::applysettingsfile(p.window<files::CustomForm>(), p.main(), p.state, p.platform);
+        // The buttons and menus follow the flags the file brought.
+        calc::doflatsetup(p.main(), p.state);
+    };
+    to.chordtext = [&p](const std::string& text) {
+        print::PrintContext ctx = printcontext(p);
+        print::loadchordtext(ctx, text);
+    };
+    files::userload(p.state, p.platform, to);
+}
+
+void savesettings(Program& p) {
+    files::Saveas(p.main(), p.state, p.platform, files::kSettingsFile, {});
+}
+
+void savechordtext(Program& p) {
+    files::Saveas(p.main(), p.state, p.platform, files::kChordTextFile,
+                  p.window<print::ComposerForm>().rtbprint.text());
+}
+
+}  // namespace program

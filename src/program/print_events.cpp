@@ -1,0 +1,108 @@
+#include "program/print_events.h"
+
+#include "files/user_files.h"
+#include "print/camera.h"
+#include "print/composer.h"
+#include "print/print_dialog.h"
+#include "program/file_commands.h"
+#include "program/program.h"
+
+namespace program {
+
+print::PrintContext printcontext(Program& p) {
+    return {p.main(),
+            p.state,
+            p.platform,
+            [&p]() -> print::ComposerForm& { return p.window<print::ComposerForm>(); },
+            [&p]() -> print::PrintDialogForm& { return p.window<print::PrintDialogForm>(); },
+            [&p]() -> print::CameraForm& { return p.window<print::CameraForm>(); },
+            [&p]() -> print::QuestionForm& { return p.window<print::QuestionForm>(); }};
+}
+
+void wireComposer(Program& p, print::ComposerForm& c) {
+    forms::SharedState& s = p.state;
+    ui::Platform& platform = p.platform;
+    // Every event builds its context anew: the window may be discarded and made again.
+    const auto with = [&p](void (*procedure)(print::PrintContext&)) {
+        return [&p, procedure] {
+            print::PrintContext ctx = printcontext(p);
+            procedure(ctx);
+        };
+    };
+    const auto on = [&p, &c](void (*procedure)(print::ComposerForm&, print::PrintContext&)) {
+        return [&p, &c, procedure] {
+            print::PrintContext ctx = printcontext(p);
+            procedure(c, ctx);
+        };
+    };
+    c.onClose = c.cmdret.onClick =
+        c.mnuexit.onClick = [&c, &s, &platform] { print::mexit(c, s, platform); };
+    c.cmdshow.onClick = with(print::printfill);
+    c.cmdprint.onClick = c.mnuprint.onClick = with(print::chordprint);
+    c.cmdclear.onClick = with(print::allclear);
+    c.cmdfonthelp.onClick = [&platform] { print::cmdfonthelp_Click(platform); };
+    c.cmdchardown.onClick = on(print::cmdchardown_Click);
+    c.cmdcharup.onClick = on(print::cmdcharup_Click);
+    c.cmdspacedown.onClick = on(print::cmdspacedown_Click);
+    c.cmdspaceup.onClick = on(print::cmdspaceup_Click);
+    c.cmddownfont.onClick = on(print::cmddownfont_Click);
+    c.cmdupfont.onClick = on(print::cmdupfont_Click);
+    c.mnuguitar.onClick = [&p] {
+        print::PrintContext ctx = printcontext(p);
+        print::setprinttype(ctx, print::kStringedChords);
+    };
+    c.mnupiano.onClick = [&p] {
+        print::PrintContext ctx = printcontext(p);
+        print::setprinttype(ctx, print::kKeyboardChords);
+    };
+    c.mnuload.onClick = [&p] { userload(p); };
+    c.mnusave.onClick = [&p] { savechordtext(p); };
+
+    // The window's load. A composer made again shows the diagram kind already chosen.
+    print::PrintContext ctx = printcontext(p);
+    print::initdata(c, ctx);
+    if (s.camera.printtypeset == 1) {
+        c.mnupiano.Checked = s.camera.printtype == print::kKeyboardChords;
+        c.mnuguitar.Checked = !c.mnupiano.Checked;
+    }
+}
+
+void wirePrintDialog(Program& p, print::PrintDialogForm& d) {
+    forms::SharedState& s = p.state;
+    ui::Platform& platform = p.platform;
+    d.cmdtopdown.onClick = [&d, &s, &platform] { print::cmdtopdown_Click(d, s, platform); };
+    d.cmdtopup.onClick = [&d, &s, &platform] { print::cmdtopup_Click(d, s, platform); };
+    d.cmdleftdown.onClick = [&d, &s, &platform] { print::cmdleftdown_Click(d, s, platform); };
+    d.cmdleftup.onClick = [&d, &s, &platform] { print::cmdleftup_Click(d, s, platform); };
+    d.cmdprint.onClick = [&p] {
+        print::PrintContext ctx = printcontext(p);
+        print::cmdprint_Click(ctx);
+    };
+    d.cmdcancel.onClick = [&d] { print::cmdcancel_Click(d); };
+    print::initdata(d, s, platform);
+}
+
+void wireCamera(Program& p, print::CameraForm& f) {
+    f.cmdret.onClick = [&f] { f.Visible = false; };
+    f.cmdview.onClick = [&p] {
+        print::PrintContext ctx = printcontext(p);
+        print::cameraview_Click(ctx);
+    };
+    f.cmdclear.onClick = [&p] {
+        print::PrintContext ctx = printcontext(p);
+        print::cameraclear_Click(ctx);
+    };
+}
+
+void wireQuestion(Program& p, print::QuestionForm& q) {
+    q.cmdguitar.onClick = [&p] {
+        print::PrintContext ctx = printcontext(p);
+        print::answerkind(ctx, print::kStringedChords);
+    };
+    q.cmdpiano.onClick = [&p] {
+        print::PrintContext ctx = printcontext(p);
+        print::answerkind(ctx, print::kKeyboardChords);
+    };
+}
+
+}  // namespace program

@@ -1,0 +1,23 @@
+// The event tables of the print windows (the composer, the print dialog, the camera and its
+// question), and the print context the main window's camera and print menu items use.
+#pragma once
+
+#include "print/camera_form.h"
+#include "print/composer_form.h"
+#include "print/print_context.h"
+#include "print/print_dialog_form.h"
+#include "print/question_form.h"
+
+namespace program {
+
+class Program;
+
+// The print procedures' view of the program: its windows made on first use.
+print::PrintContext printcontext(Program& p);
+
+void wireComposer(Program& p, print::ComposerForm& c);
+void wirePrintDialog(Program& p, print::PrintDialogForm& d);
+void wireCamera(Program& p, print::CameraForm& f);
+void wireQuestion(Program& p, print::QuestionForm& q);
+
+}  // namespace program

@@ -6,9 +6,16 @@
 namespace program {
 
 void harmovelexit(Program& p) {
-    // In the registry's order, which ends with the main window.
+    // The windows in the registry's order, which ends with the main window; a window never
+    // opened is not created for it.
     for (const WindowSlot& slot : windowSlots())
         if (ui::Form* f = p.form(slot.name)) f->Visible = false;
+    // Each closes with its own close handling; the main window's is this exit, so it is only
+    // hidden. Nothing else is saved.
+    for (const WindowSlot& slot : windowSlots()) {
+        ui::Form* f = p.form(slot.name);
+        if (f && f != &p.main()) f->closeBox();
+    }
 }
 
 }  // namespace program

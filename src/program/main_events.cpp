@@ -5,6 +5,9 @@
 #include "calc/spelling.h"
 #include "calc/tips.h"
 #include "calc/transposer.h"
+#include "help/about_form.h"
+#include "help/basic_help_form.h"
+#include "help/help_viewer_form.h"
 #include "program/fretboard_click.h"
 #include "program/program.h"
 #include "strings/capo.h"
@@ -49,6 +52,11 @@ void wireMainWindow(Program& p, forms::MainForm& m) {
     m.cbopreset.onClick = m.cbopreset.onChange = [&m, &s] { strings::guitarcolor(m, s); };
     m.optu.onClick = [&m, &s] { strings::optu_Click(m, s); };
     m.optd.onClick = [&m, &s] { strings::optd_Click(m, s); };
+
+    // The Help menu: each window opens modeless, created on first use.
+    m.mnubhelp.onClick = [&p] { p.window<help::BasicHelpForm>().Visible = true; };
+    m.mnuchelp.onClick = [&p] { p.window<help::HelpViewerForm>().Visible = true; };
+    m.mnuabout.onClick = [&p] { p.window<help::AboutForm>().Visible = true; };
 }
 
 }  // namespace program

@@ -2,7 +2,10 @@
 
 #include <array>
 
+#include "program/about_events.h"
+#include "program/helpinfo_events.h"
 #include "program/main_events.h"
+#include "program/mhelp_events.h"
 #include "program/retune_events.h"
 
 namespace program {
@@ -16,8 +19,11 @@ std::unique_ptr<ui::Form> make(Program& p) {
     return form;
 }
 
-constexpr std::array<WindowSlot, 2> kSlots = {{
+constexpr std::array<WindowSlot, 5> kSlots = {{
+    {help::AboutForm::kName, make<help::AboutForm, wireAboutBox>, true},
     {strings::RetuneForm::kName, make<strings::RetuneForm, wireRetuneWindow>, true},
+    {help::HelpViewerForm::kName, make<help::HelpViewerForm, wireHelpViewer>, true},
+    {help::BasicHelpForm::kName, make<help::BasicHelpForm, wireBasicHelp>, true},
     {forms::MainForm::kName, make<forms::MainForm, wireMainWindow>, false},
 }};
 

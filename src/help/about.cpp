@@ -28,8 +28,10 @@ void StartSysInfo(ui::Platform& platform) {
     for (std::string_view tool : kSystemInfoTools)
         if (platform.startProgram(std::string(tool), {})) return;
     // OK, no icon, the program's title.
-    platform.message({"System Information Is Unavailable At This Time", ui::MessageIcon::None,
-                      ui::MessageButtons::Ok, {}});
+    platform.message({"System Information Is Unavailable At This Time",
+                      ui::MessageIcon::None,
+                      ui::MessageButtons::Ok,
+                      {}});
 }
 
 }  // namespace help

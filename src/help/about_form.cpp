@@ -35,8 +35,8 @@ AboutForm::AboutForm() : ui::Form(std::string(kName)) {
     place(cmdOK, 4245, 2625, 1260, 345);
     cmdSysInfo.Caption = "&System Info...";
     place(cmdSysInfo, 4260, 3075, 1245, 345);
-    for (ui::Control* c : std::initializer_list<ui::Control*>{
-             &picIcon, &lblTitle, &lblVersion, &lblDescription, &cmdOK, &cmdSysInfo})
+    for (ui::Control* c : std::initializer_list<ui::Control*>{&picIcon, &lblTitle, &lblVersion,
+                                                              &lblDescription, &cmdOK, &cmdSysInfo})
         add(*c);
 }
 

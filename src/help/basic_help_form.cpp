@@ -21,12 +21,12 @@ constexpr std::array<Section, BasicHelpForm::kSections> kSectionRows{{
      "more notes are entered, the chord they make is named below under \"Data Output\", with an "
      "alternative name where the same notes form another chord, and its guitar fingering is "
      "shown.",
-     4},
+     3},
     {"Finding Notes from Chords",
      "Press \"reset\", enter the base note of the chord on the piano, then pick the chord type "
      "from the \"Chord Input\" buttons.  The notes are read out and marked on the keyboard and "
      "the strings.  Another type can be picked for the same base note without a new reset.",
-     4},
+     3},
     {"Transpose Assistance",
      "Set the upper transpose row with its arrows to the key you play in, and the lower row to "
      "the key you want: each note of the upper row becomes the note beneath it.  Moving the lower "
@@ -37,12 +37,12 @@ constexpr std::array<Section, BasicHelpForm::kSections> kSectionRows{{
      "note can also be fingered higher up the neck, the higher of the two fingerings is shown in "
      "lighter grey.  In the printed chords \"*\" marks the primary (lower) and \"+\" the "
      "alternate (higher) fingering.",
-     4},
+     3},
     {"Guitar and Stringed Instrument Note Entry",
      "After \"reset\", notes can also be entered by clicking the cells of the fretboard.  The "
      "cells nearest the neck hold the open strings: they are for a custom retune of that string "
      "(see below).",
-     3},
+     2},
     {"Guitar and Stringed Instruments Chord-Camera",
      "Snaps a picture of chord fingering and sends it to preliminary print area.  When done, "
      "click the \"done\" camera button to go to the print area.",
@@ -64,10 +64,10 @@ constexpr std::array<Section, BasicHelpForm::kSections> kSectionRows{{
 // The pictures show two parts of the main window's client area at 0.6 of its size (twips).
 constexpr int kMainWidth = 10335, kMainHeight = 8295;
 constexpr int kPictureLeft = 240;
-constexpr int kUpperSplit = 4980;  // the main window's top part ends above the instrument row
+constexpr int kUpperSplit = 4740;  // the main window's top part ends above the instrument row
 constexpr int kScaleTenths = 6;
 constexpr int kImage1Top = 360;
-constexpr int kImage2Top = 3720;
+constexpr int kImage2Top = 3480;
 
 int scaled(int twips) {
     return twips * kScaleTenths / 10;
@@ -75,22 +75,22 @@ int scaled(int twips) {
 
 struct PictureLabel {
     const char* caption;
-    bool lower;  // on the second picture
+    bool lower;             // on the second picture
     int mainLeft, mainTop;  // where it stands over the main window
 };
 
 constexpr std::array<PictureLabel, BasicHelpForm::kPictureLabels> kPictureLabelRows{{
-    {"reset key", false, 2100, 2580},
-    {"Piano Key Entry", false, 4800, 1300},
-    {"Data Out", false, 1500, 4560},
-    {"Guitar Fingering or Entry", true, 3000, 6900},
-    {"Transpose Adjust", true, 60, 8000},
-    {"Transpose Outputs", true, 6000, 7950},
-    {"Guitar Data options", true, 2100, 5560},
-    {"Chord Entry", false, 6600, 2280},
-    {"Chord Camera", false, 60, 2460},
-    {"Custom String Tune", true, 60, 7500},
-    {"Sharps  and Flats Operation", false, 60, 1740},
+    {"reset key", false, 3400, 1900},
+    {"Piano Key Entry", false, 4800, 1350},
+    {"Data Out", false, 1500, 2300},
+    {"Guitar Fingering or Entry", true, 3300, 6700},
+    {"Transpose Adjust", true, 60, 7750},
+    {"Transpose Outputs", true, 6300, 7900},
+    {"Guitar Data options", true, 2400, 5200},
+    {"Chord Entry", false, 6300, 1900},
+    {"Chord Camera", false, 60, 2150},
+    {"Custom String Tune", true, 60, 7250},
+    {"Sharps  and Flats Operation", false, 60, 1470},
 }};
 
 constexpr ui::Color kHeadingColor = 0x800000;
@@ -132,7 +132,7 @@ BasicHelpForm::BasicHelpForm() : ui::Form(std::string(kName)) {
         const int top = row.lower ? kImage2Top + scaled(row.mainTop - kUpperSplit)
                                   : kImage1Top + scaled(row.mainTop);
         place(l, kPictureLeft + scaled(row.mainLeft), top,
-              static_cast<int>(std::string_view(row.caption).size()) * 75 + 60, 210);
+              static_cast<int>(std::string_view(row.caption).size()) * 68 + 120, 210);
     }
     add(lblpic);
 

@@ -36,8 +36,7 @@ std::string helpfilepath(const ui::Platform& platform, const std::string& startd
 
 void loaddata(HelpViewerForm& f, ui::Platform& platform, const std::string& startdir) {
     const std::string path = helpfilepath(platform, startdir);
-    const std::optional<std::string> rtf =
-        path.empty() ? std::nullopt : platform.readFile(path);
+    const std::optional<std::string> rtf = path.empty() ? std::nullopt : platform.readFile(path);
     if (rtf) {
         f.helptext.setDocument(readRtf(*rtf));
         return;

@@ -1,6 +1,7 @@
 #include "help/about.h"
 
 #include <array>
+#include <string>
 #include <string_view>
 
 #include "harmovel_version.h"

@@ -1,5 +1,7 @@
 #include "help/about_form.h"
 
+#include <initializer_list>
+
 namespace help {
 
 namespace {

@@ -1,5 +1,7 @@
 #include "help/help_viewer.h"
 
+#include <vector>
+
 #include "help/help_topics.h"
 #include "help/rtf_reader.h"
 

@@ -1,5 +1,7 @@
 #include "help/help_viewer_form.h"
 
+#include <initializer_list>
+
 namespace help {
 
 namespace {

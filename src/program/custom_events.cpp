@@ -5,6 +5,7 @@
 #include "files/custom_editor.h"
 #include "files/custom_edits.h"
 #include "files/settings_files.h"
+#include "help/help_viewer_form.h"
 #include "program/file_commands.h"
 #include "program/program.h"
 
@@ -23,7 +24,7 @@ void wireCustomWindow(Program& p, files::CustomForm& f) {
     f.cmdreturn.onClick = f.mnuexit.onClick = leave;
     f.mnuload.onClick = [&p] { userload(p); };
     f.mnusave.onClick = [&p] { savesettings(p); };
-    f.mnuchelp.Enabled = false;  // the help viewer comes later
+    f.mnuchelp.onClick = [&p] { p.window<help::HelpViewerForm>().Visible = true; };
     f.cmdarrange.onClick = [&p] { showarrange(p); };
 
     f.cmddown.onClick = [&f, &s, &platform] { files::cmddown_Click(f, s, platform); };

@@ -11,9 +11,16 @@ void harmovelexit(Program& p) {
     files::checksave(p.main(), p.state);
     if (p.state.customdirty == 1 && !files::savecustom(p.main(), p.state, p.platform))
         ui::showCritical(p.platform, std::string(files::kSaveFailure));
-    // In the registry's order, which ends with the main window.
+    // The windows in the registry's order, which ends with the main window; a window never
+    // opened is not created for it.
     for (const WindowSlot& slot : windowSlots())
         if (ui::Form* f = p.form(slot.name)) f->Visible = false;
+    // Each closes with its own close handling; the main window's is this exit, so it is only
+    // hidden. Nothing else is saved.
+    for (const WindowSlot& slot : windowSlots()) {
+        ui::Form* f = p.form(slot.name);
+        if (f && f != &p.main()) f->closeBox();
+    }
 }
 
 }  // namespace program

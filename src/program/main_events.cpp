@@ -5,6 +5,9 @@
 #include "calc/spelling.h"
 #include "calc/tips.h"
 #include "calc/transposer.h"
+#include "help/about_form.h"
+#include "help/basic_help_form.h"
+#include "help/help_viewer_form.h"
 #include "print/camera.h"
 #include "print/composer.h"
 #include "program/custom_events.h"
@@ -31,8 +34,6 @@ void wireMainWindow(Program& p, forms::MainForm& m) {
     m.mnusave.onClick = [&p] { savesettings(p); };
     m.mnucustom.onClick = [&p] { showcustom(p); };
     m.mnuarrange.onClick = [&p] { showarrange(p); };
-    // The help windows are not built yet.
-    for (ui::MenuItem* item : {&m.mnubhelp, &m.mnuchelp, &m.mnuabout}) item->Enabled = false;
 
     for (int i = 0; i < 26; ++i) m.key[i].onClick = [&m, &s, i] { calc::key_Click(m, s, i); };
     for (int i = 0; i < 28; ++i)
@@ -84,6 +85,10 @@ void wireMainWindow(Program& p, forms::MainForm& m) {
     };
     m.mnuphotoclear.onClick = print(print::mnuphotoclear_Click);
     m.mnuprintchord.onClick = print(print::chordprint);
+    // The Help menu: each window opens modeless, created on first use.
+    m.mnubhelp.onClick = [&p] { p.window<help::BasicHelpForm>().Visible = true; };
+    m.mnuchelp.onClick = [&p] { p.window<help::HelpViewerForm>().Visible = true; };
+    m.mnuabout.onClick = [&p] { p.window<help::AboutForm>().Visible = true; };
 }
 
 }  // namespace program

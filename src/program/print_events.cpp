@@ -1,6 +1,7 @@
 #include "program/print_events.h"
 
 #include "files/user_files.h"
+#include "help/help_viewer_form.h"
 #include "print/camera.h"
 #include "print/composer.h"
 #include "print/print_dialog.h"
@@ -41,6 +42,7 @@ void wireComposer(Program& p, print::ComposerForm& c) {
     c.cmdprint.onClick = c.mnuprint.onClick = with(print::chordprint);
     c.cmdclear.onClick = with(print::allclear);
     c.cmdfonthelp.onClick = [&platform] { print::cmdfonthelp_Click(platform); };
+    c.mnuhelpcomplete.onClick = [&p] { p.window<help::HelpViewerForm>().Visible = true; };
     c.cmdchardown.onClick = on(print::cmdchardown_Click);
     c.cmdcharup.onClick = on(print::cmdcharup_Click);
     c.cmdspacedown.onClick = on(print::cmdspacedown_Click);

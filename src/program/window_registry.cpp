@@ -2,8 +2,11 @@
 
 #include <array>
 
+#include "program/about_events.h"
 #include "program/custom_events.h"
+#include "program/helpinfo_events.h"
 #include "program/main_events.h"
+#include "program/mhelp_events.h"
 #include "program/print_events.h"
 #include "program/retune_events.h"
 
@@ -18,12 +21,15 @@ std::unique_ptr<ui::Form> make(Program& p) {
     return form;
 }
 
-constexpr std::array<WindowSlot, 8> kSlots = {{
+constexpr std::array<WindowSlot, 11> kSlots = {{
     {files::ArrangeForm::kName, make<files::ArrangeForm, wireArrangeWindow>, true},
     {print::QuestionForm::kName, make<print::QuestionForm, wireQuestion>, false},
     {print::CameraForm::kName, make<print::CameraForm, wireCamera>, false},
     {files::CustomForm::kName, make<files::CustomForm, wireCustomWindow>, true},
+    {help::AboutForm::kName, make<help::AboutForm, wireAboutBox>, true},
     {strings::RetuneForm::kName, make<strings::RetuneForm, wireRetuneWindow>, true},
+    {help::HelpViewerForm::kName, make<help::HelpViewerForm, wireHelpViewer>, true},
+    {help::BasicHelpForm::kName, make<help::BasicHelpForm, wireBasicHelp>, true},
     // Closing the composer stores its page and settings; it is made again from them.
     {print::ComposerForm::kName, make<print::ComposerForm, wireComposer>, true},
     {print::PrintDialogForm::kName, make<print::PrintDialogForm, wirePrintDialog>, false},

@@ -164,6 +164,17 @@ std::optional<Value> Image::get(std::string_view p, int arg) const {
 }
 
 void RichTextBox::setText(std::string text) {
+    document_.reset();
+    replaceText(std::move(text));
+}
+
+void RichTextBox::setDocument(RichDocument document) {
+    std::string text = document.plainText();
+    document_ = std::move(document);
+    replaceText(std::move(text));
+}
+
+void RichTextBox::replaceText(std::string text) {
     if (text == text_) return;
     text_ = std::move(text);
     if (onChange) onChange();

@@ -11,6 +11,7 @@
 #include <string_view>
 #include <vector>
 
+#include "ui/rich_document.h"
 #include "ui/value.h"
 
 namespace ui {
@@ -233,6 +234,10 @@ class Image : public Control {
     std::optional<Value> get(std::string_view property, int arg) const override;
 
     std::string Picture;  // a file name in the data directory
+    // Instead of a file: a picture of the program's window of this name, of the part of its
+    // client area given in twips (a width of 0: all of it). Only a toolkit can take it.
+    std::string PictureOf;
+    int PictureLeft = 0, PictureTop = 0, PictureWidth = 0, PictureHeight = 0;
 };
 
 class RichTextBox : public Control {
@@ -242,8 +247,14 @@ class RichTextBox : public Control {
     std::optional<Value> get(std::string_view property, int arg) const override;
     std::string_view defaultProperty() const override { return "Text"; }
 
+    // The plain text: with a document, its plainText(), which caret positions count.
     const std::string& text() const { return text_; }
+    // Plain text without formatting; raises Change when the text differs.
     void setText(std::string text);
+    // A formatted text; raises Change when its plain text differs.
+    void setDocument(RichDocument document);
+    // The formatted text last set, or nullptr while the box holds plain text.
+    const RichDocument* document() const { return document_ ? &*document_ : nullptr; }
 
     int SelStart = 0;
     bool Locked = false;
@@ -251,7 +262,10 @@ class RichTextBox : public Control {
     std::function<void()> onChange;
 
   private:
+    void replaceText(std::string text);
+
     std::string text_;
+    std::optional<RichDocument> document_;
 };
 
 // A menu title or item; a caption of "-" makes a separator.

@@ -66,6 +66,9 @@ class Platform {
     // Why the last failed readFile or writeFile failed.
     virtual FileError lastFileError() const = 0;
     virtual std::string currentDirectory() const = 0;
+    // Where the installed program keeps its own files (the help file), in the order to look; the
+    // start-up directory, which comes first, is not among them. None by default.
+    virtual std::vector<std::string> dataDirectories() const { return {}; }
 };
 
 // Shorthands for the program's usual boxes; the title defaults to the program's title.

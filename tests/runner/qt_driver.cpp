@@ -4,6 +4,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QComboBox>
+#include <QKeyEvent>
 #include <QLineEdit>
 #include <QStyle>
 #include <QStyleOptionButton>
@@ -91,7 +92,18 @@ class QtDriver : public Driver {
     void key(ui::Control& c, int code) override {
         QWidget* w = widgetOf(c);
         if (w->focusProxy()) w = w->focusProxy();
-        QTest::keyClick(w, static_cast<char>(code));
+        if (code >= 1 && code <= 26 && code != 8 && code != 9 && code != 13) {
+            // A control character QTest has no key for, typed as a user does: Ctrl and a
+            // letter (a line feed is Ctrl+J).
+            const auto letter = static_cast<Qt::Key>(Qt::Key_A + code - 1);
+            const QString text(QChar(static_cast<char16_t>(code)));
+            QKeyEvent press(QEvent::KeyPress, letter, Qt::ControlModifier, text);
+            QKeyEvent release(QEvent::KeyRelease, letter, Qt::ControlModifier, text);
+            QApplication::sendEvent(w, &press);
+            QApplication::sendEvent(w, &release);
+        } else {
+            QTest::keyClick(w, static_cast<char>(code));
+        }
         settle();
     }
 

@@ -13,6 +13,7 @@ void FaceButton::setFace(std::optional<QColor> face) {
     update();
 }
 
+// An ampersand marks the access key, drawn underlined, as the button takes it (Alt and the key).
 void FaceButton::paintEvent(QPaintEvent*) {
     QStylePainter p(this);
     if (face_) {
@@ -28,7 +29,8 @@ void FaceButton::paintEvent(QPaintEvent*) {
     }
     p.setPen(
         palette().color(isEnabled() ? QPalette::Active : QPalette::Disabled, QPalette::ButtonText));
-    p.drawText(rect().adjusted(1, 1, -1, -1), Qt::AlignCenter | Qt::TextWordWrap, text());
+    p.drawText(rect().adjusted(1, 1, -1, -1),
+               Qt::AlignCenter | Qt::TextWordWrap | Qt::TextShowMnemonic, text());
 }
 
 }  // namespace ui::qt

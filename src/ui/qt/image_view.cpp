@@ -1,8 +1,10 @@
-// A picture: the model's file, looked up in the program's data directories, scaled into the
-// control; a press runs Click. A picture that is not found leaves the control empty.
-#include <QCoreApplication>
+// A picture: the model's file, looked up in the program's data directories, or a picture of one
+// of the program's windows, scaled into the control; a press runs Click. A picture that is not
+// found leaves the control empty.
+#include <QApplication>
 #include <QDir>
 #include <QFileInfo>
+#include <QMainWindow>
 
 #include "ui/qt/click_label.h"
 #include "ui/qt/views.h"
@@ -20,6 +22,20 @@ QString locate(const QString& name) {
     return {};
 }
 
+// The named window's client area, or the part of it given in twips, as it shows now.
+QPixmap windowPicture(const Image& c) {
+    for (QWidget* w : QApplication::topLevelWidgets()) {
+        auto* window = qobject_cast<QMainWindow*>(w);
+        if (!window || window->objectName() != QString::fromLatin1(c.PictureOf)) continue;
+        QWidget* client = window->centralWidget();
+        if (!client) return {};
+        if (c.PictureWidth <= 0) return client->grab();
+        return client->grab(QRect(toPixels(c.PictureLeft), toPixels(c.PictureTop),
+                                  toPixels(c.PictureWidth), toPixels(c.PictureHeight)));
+    }
+    return {};
+}
+
 class ImageView : public ControlView {
   public:
     ImageView(Image& c, ClickLabel* l, Dispatch d)
@@ -30,6 +46,13 @@ class ImageView : public ControlView {
 
   private:
     void syncOwn() override {
+        // A window is pictured once, as the control first shows: the window may change later.
+        if (!model_.PictureOf.empty()) {
+            if (pictured_) return;
+            label_->setPixmap(windowPicture(model_));
+            pictured_ = true;
+            return;
+        }
         if (picture_ == model_.Picture) return;
         picture_ = model_.Picture;
         const QString path =
@@ -42,6 +65,7 @@ class ImageView : public ControlView {
     Image& model_;
     ClickLabel* label_;
     std::optional<std::string> picture_;
+    bool pictured_ = false;
 };
 
 }  // namespace

@@ -109,4 +109,8 @@ std::string QtPlatform::currentDirectory() const {
     return disk::currentDirectory();
 }
 
+std::vector<std::string> QtPlatform::dataDirectories() const {
+    return {HARMOVEL_DATADIR, QCoreApplication::applicationDirPath().toLatin1().toStdString()};
+}
+
 }  // namespace ui::qt

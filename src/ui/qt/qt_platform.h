@@ -25,6 +25,8 @@ class QtPlatform : public Platform {
     bool writeFile(const std::string& path, const std::string& content) override;
     FileError lastFileError() const override { return files_.lastError(); }
     std::string currentDirectory() const override;
+    // The installed data directory, then the executable's own.
+    std::vector<std::string> dataDirectories() const override;
 
   private:
     DiskFiles files_;

@@ -1,10 +1,12 @@
-// A rich-text box, shown as plain text in a text edit: editing runs setText (and so Change);
-// the text, the caret and the font follow the model. The model's lines end in CR LF where the
-// program wrote them so; the widget keeps line feeds only, so edits are given back in the
-// model's own line ends.
+// A rich-text box in a text edit. Plain text is shown as such and editing runs setText (and so
+// Change); the model's lines end in CR LF where the program wrote them so, while the widget keeps
+// line feeds only, so edits are given back in the model's own line ends. A document is shown
+// with its formatting, wrapped to the box. Either way the caret is the model's SelStart: set
+// from it when the program moves it, read into it when the user does.
 #include <QTextEdit>
 
 #include "ui/qt/fonts.h"
+#include "ui/qt/rich_document_qt.h"
 #include "ui/qt/views.h"
 
 namespace ui::qt {
@@ -23,6 +25,13 @@ class RichTextView : public ControlView {
         edit_->setLineWrapMode(QTextEdit::NoWrap);
         QObject::connect(edit_, &QTextEdit::textChanged,
                          [this] { dispatch([this, t = modelText()] { model_.setText(t); }); });
+        QObject::connect(edit_, &QTextEdit::cursorPositionChanged, [this] {
+            const int caret = edit_->textCursor().position();
+            dispatch([this, caret] {
+                model_.SelStart = caret;
+                selStart_ = caret;
+            });
+        });
     }
 
   private:
@@ -32,13 +41,36 @@ class RichTextView : public ControlView {
         return t.toLatin1().toStdString();
     }
 
+    void syncText() {
+        const RichDocument* document = model_.document();
+        if (document) {
+            if (shownDocument_ == document && shownText_ == model_.text()) return;
+            fillDocument(*edit_->document(), *document);
+            edit_->setLineWrapMode(QTextEdit::WidgetWidth);
+        } else {
+            if (!shownDocument_ && edit_->toPlainText() == shown(model_.text())) return;
+            edit_->setPlainText(shown(model_.text()));
+            edit_->setLineWrapMode(QTextEdit::NoWrap);
+        }
+        shownDocument_ = document;
+        shownText_ = model_.text();
+        selStart_.reset();  // the new text puts the caret at the start
+    }
+
     void syncOwn() override {
         QSignalBlocker block(edit_);
-        if (edit_->toPlainText() != shown(model_.text())) edit_->setPlainText(shown(model_.text()));
-        if (edit_->isReadOnly() != model_.Locked) edit_->setReadOnly(model_.Locked);
+        syncText();
+        if (edit_->isReadOnly() != model_.Locked) {
+            edit_->setReadOnly(model_.Locked);
+            // A locked box still shows its caret and moves it by keys.
+            if (model_.Locked)
+                edit_->setTextInteractionFlags(Qt::TextSelectableByMouse |
+                                               Qt::TextSelectableByKeyboard);
+        }
         if (selStart_ != model_.SelStart) {
             QTextCursor cursor = edit_->textCursor();
-            cursor.setPosition(std::clamp(model_.SelStart, 0, int(edit_->toPlainText().size())));
+            cursor.setPosition(
+                std::clamp(model_.SelStart, 0, edit_->document()->characterCount() - 1));
             edit_->setTextCursor(cursor);
             edit_->ensureCursorVisible();
             selStart_ = model_.SelStart;
@@ -51,12 +83,15 @@ class RichTextView : public ControlView {
             if (edit_->toPlainText() == shown(model_.text())) return Value{model_.text()};
             return Value{modelText()};
         }
+        if (p == "SelStart") return number(edit_->textCursor().position());
         if (p == "FontBold") return number(edit_->font().bold());
         return std::nullopt;
     }
 
     RichTextBox& model_;
     QTextEdit* edit_;
+    const RichDocument* shownDocument_ = nullptr;
+    std::string shownText_;
     std::optional<int> selStart_;
     FontFollower font_;
 };

@@ -1,0 +1,88 @@
+#include "help/help_viewer.h"
+
+#include <vector>
+
+#include "help/help_topics.h"
+#include "help/rtf_reader.h"
+
+namespace help {
+
+namespace {
+
+// Gives the text area the focus and puts its caret after that many characters.
+void showcaret(HelpViewerForm& f, std::int32_t caret) {
+    f.setFocus(f.helptext);
+    f.helptext.SelStart = caret;
+}
+
+}  // namespace
+
+void Form_Load(HelpViewerForm& f, ui::Platform& platform, const std::string& startdir) {
+    const ui::ScreenSize screen = platform.screen();
+    f.centre(screen.width, screen.height);
+    f.helpfilename = kHelpFileName;
+    loaddata(f, platform, startdir);
+    dataload(f);
+    Form_Resize(f);
+}
+
+std::string helpfilepath(const ui::Platform& platform, const std::string& startdir) {
+    std::vector<std::string> dirs{startdir};
+    for (std::string& d : platform.dataDirectories()) dirs.push_back(std::move(d));
+    for (const std::string& dir : dirs) {
+        const std::string path = dir + "/" + kHelpFileName;
+        if (platform.exists(path)) return path;
+    }
+    return {};
+}
+
+void loaddata(HelpViewerForm& f, ui::Platform& platform, const std::string& startdir) {
+    const std::string path = helpfilepath(platform, startdir);
+    const std::optional<std::string> rtf = path.empty() ? std::nullopt : platform.readFile(path);
+    if (rtf) {
+        f.helptext.setDocument(readRtf(*rtf));
+        return;
+    }
+    // Loading runs before the window is first shown, so in practice this box never appears.
+    if (f.Visible)
+        ui::showInfo(platform,
+                     "The normal " + f.helpfilename + " address data\n" +
+                         "file was not found. It must be in the same\ndirectory as the program.",
+                     "Initial File Error Indication");
+}
+
+void dataload(HelpViewerForm& f) {
+    for (const HelpTopic& topic : kHelpTopics) f.cbo1.addItem(std::string(topic.caption));
+}
+
+void cbo1_Click(HelpViewerForm& f) {
+    if (auto caret = itemsearch(f.helptext.text(), f.cbo1.text(), f.search)) showcaret(f, *caret);
+}
+
+void findcommand(HelpViewerForm& f) {
+    if (auto caret = findcommand(f.helptext.text(), f.findtext.text(), f.search))
+        showcaret(f, *caret);
+}
+
+void findtext_KeyPress(HelpViewerForm& f, int keyAscii) {
+    if (keyAscii == 13 || keyAscii == 10) findcommand(f);
+}
+
+void Form_Resize(HelpViewerForm& f) {
+    const int w = f.Width, h = f.Height;
+    f.helptext.Left = 200;
+    f.helptext.Top = 120;
+    f.helptext.Width = w - 400;
+    f.helptext.Height = h - 1845;
+    f.returnbut.Left = w - 1100;
+    f.returnbut.Top = h - 1400;
+    f.Label2.Top = h - 1500;
+    f.cbo1.Top = h - 1140;
+    f.findtext.Top = f.cbo1.Top;
+    f.findbut.Top = f.cbo1.Top - 480;
+    f.Label1.Top = f.cbo1.Top - 360;
+    f.cmdpic.Top = f.returnbut.Top;
+    f.cmdpic.Left = f.returnbut.Left - 900;
+}
+
+}  // namespace help

@@ -1,0 +1,47 @@
+#include "help/help_viewer_form.h"
+
+#include <initializer_list>
+
+namespace help {
+
+namespace {
+
+void place(ui::Control& c, int left, int top, int width, int height) {
+    c.Left = left;
+    c.Top = top;
+    c.Width = width;
+    c.Height = height;
+}
+
+}  // namespace
+
+HelpViewerForm::HelpViewerForm() : ui::Form(std::string(kName)) {
+    Caption = "   Help, vivudir, kestrin";
+    Width = 9600;
+    Height = 7800;
+    // The tops and the text area's size follow the window in Form_Resize.
+    helptext.Locked = true;
+    place(helptext, 200, 120, 9200, 5955);
+    Label2.Caption = "Index";
+    place(Label2, 240, 0, 615, 255);
+    cbo1.setText("Use Down Arrow at Right - >");
+    cbo1.ToolTipText = "index of major categories";
+    place(cbo1, 240, 0, 3855, 315);
+    findbut.Caption = "Find";
+    findbut.ToolTipText = "press to search for text below";
+    place(findbut, 4440, 0, 735, 375);
+    Label1.Caption = "entry below";
+    place(Label1, 5280, 0, 1095, 255);
+    findtext.ToolTipText = "enter text to find";
+    place(findtext, 4440, 0, 2535, 315);
+    cmdpic.Caption = " view picture";
+    place(cmdpic, 0, 0, 855, 495);
+    returnbut.Caption = "RETURN";
+    returnbut.ToolTipText = "return to main program";
+    place(returnbut, 0, 0, 975, 495);
+    for (ui::Control* c : std::initializer_list<ui::Control*>{
+             &helptext, &Label2, &cbo1, &findbut, &Label1, &findtext, &cmdpic, &returnbut})
+        add(*c);
+}
+
+}  // namespace help

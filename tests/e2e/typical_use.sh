@@ -1,0 +1,149 @@
+#!/bin/sh
+# The road of one typical use, in a real window under a virtual X server, on the installed
+# program, with real mouse clicks and keys: Reset, Auto, C, E and G; "chord cam" and its question;
+# "Done!  Lets View"; "Save Chord Text File" through the save dialog; File > Exit. A second start
+# reads the data file back and leaves it as it is. The saved page and the data file are compared
+# byte for byte with the golden files; a screenshot is saved at every step.
+# Usage: typical_use.sh BUILD-DIR GEOMETRY-TOOL SHOTS-DIR   (exit 77: skipped, tools missing)
+set -u
+
+build=${1:?usage: typical_use.sh BUILD-DIR GEOMETRY-TOOL SHOTS-DIR}
+geometry=${2:?}
+shots=${3:?}
+here=$(cd "$(dirname "$0")" && pwd)
+
+for tool in xvfb-run xdotool xauth import; do
+    command -v "$tool" >/dev/null 2>&1 || { echo "typical_use: $tool is missing"; exit 77; }
+done
+if [ -z "${HARMOVEL_E2E_DISPLAY:-}" ]; then
+    exec xvfb-run -a -s "-screen 0 1280x1024x24" env HARMOVEL_E2E_DISPLAY=1 sh "$0" "$@"
+fi
+
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+fail() {
+    echo "typical_use: $*"
+    [ -n "${pid:-}" ] && kill "$pid" 2>/dev/null
+    [ -f "$work/out.txt" ] && cat "$work/out.txt"
+    exit 1
+}
+
+# The installed program, as a user has it.
+DESTDIR="$work/stage" cmake --install "$build" --prefix /usr >/dev/null || fail "install failed"
+program="$work/stage/usr/bin/harmovel"
+mkdir -p "$work/home" "$shots"
+cd "$work/home" || exit 1
+printf 'Harmovel:       GUITAR;00 72 4 801 3 6000 0;\r\n' >harmovel.txt
+
+step=0
+shot() {
+    step=$((step + 1))
+    import -window root "$shots/$(printf '%02d' "$step")-$1.png" || fail "no screenshot"
+}
+
+# The window whose name contains $1, once it is shown.
+find_window() {
+    for _ in $(seq 1 50); do
+        w=$(xdotool search --onlyvisible --name "$1" 2>/dev/null | head -n 1)
+        [ -n "$w" ] && { echo "$w"; return 0; }
+        kill -0 "$pid" 2>/dev/null || return 1
+        sleep 0.2
+    done
+    return 1
+}
+
+# The left and top of a form's client area on the screen: there is no window manager, so the
+# window's geometry is the window itself, its menu bar above the client area.
+client_origin() {
+    eval "$(xdotool getwindowgeometry --shell "$1")"
+    set -- $("$geometry" "$2")
+    echo "$X $((Y + HEIGHT - $2))"
+}
+
+# A click in the middle of a control of a form, as its design places it.
+click() {
+    form=$1 window=$2 control=$3 index=${4:-}
+    set -- $(client_origin "$window" "$form")
+    left=$1 top=$2
+    set -- $("$geometry" "$form" "$control" $index) || fail "no control $control"
+    xdotool mousemove "$((left + $1 + $3 / 2))" "$((top + $2 + $4 / 2))" click 1 ||
+        fail "xdotool could not click"
+    sleep 0.4
+    kill -0 "$pid" 2>/dev/null || fail "the program ended after a click on $control"
+}
+
+# Opens the first menu of a window's menu bar and chooses its item number $2 (from 1) by keys.
+menu_item() {
+    eval "$(xdotool getwindowgeometry --shell "$1")"
+    xdotool mousemove "$((X + 18))" "$((Y + 10))" click 1
+    sleep 0.4
+    i=0
+    while [ "$i" -lt "$2" ]; do xdotool key Down; i=$((i + 1)); done
+    xdotool key Return
+    sleep 0.5
+}
+
+start_program() {
+    "$program" >"$work/out.txt" 2>&1 &
+    pid=$!
+    main=$(find_window "keyboard and strings") || fail "the main window did not appear"
+    sleep 0.5
+}
+
+start_program
+shot started
+click harmovel "$main" key 25
+click harmovel "$main" cmdauto
+for key in 0 4 7; do click harmovel "$main" key "$key"; done
+shot c-major
+
+click harmovel "$main" cordcam
+question=$(find_window "Keyboard or Stringed Instrument") || fail "no question window"
+shot question
+click camquestion "$question" cmdguitar
+camera=$(find_window "Chord Camera") || fail "no camera window"
+shot camera
+click ccamera "$camera" cmdview
+composer=$(find_window "Chord Printing Composer") || fail "no composer"
+shot composer
+
+# File > "Save Chord Text File", the second item; the name typed into the save dialog.
+menu_item "$composer" 2
+dialog=$(find_window "Save") || fail "no save dialog"
+shot save-dialog
+xdotool type --delay 20 "$work/home/page.txt"
+xdotool key Return
+sleep 0.8
+[ -f page.txt ] || fail "the page was not saved"
+shot saved
+
+# File > "Exit (Quit Program)", the last item: Up from the top wraps to it.
+xdotool windowfocus "$main" 2>/dev/null
+eval "$(xdotool getwindowgeometry --shell "$main")"
+xdotool mousemove "$((X + 18))" "$((Y + 10))" click 1
+sleep 0.4
+shot file-menu
+xdotool key Up Return
+for _ in $(seq 1 50); do kill -0 "$pid" 2>/dev/null || break; sleep 0.2; done
+kill -0 "$pid" 2>/dev/null && fail "the program did not end at File > Exit"
+wait "$pid"
+status=$?
+[ "$status" = 0 ] || fail "the program ended with status $status"
+
+cmp page.txt "$here/golden/page.txt" || fail "the saved page differs from the golden one"
+cmp harmovel.txt "$here/golden/harmovel.txt" || fail "the data file differs from the golden one"
+
+# A second start reads the data file back: nothing changed, so the exit leaves it untouched.
+touch -d '2000-01-01' harmovel.txt
+start_program
+shot second-start
+eval "$(xdotool getwindowgeometry --shell "$main")"
+xdotool mousemove "$((X + 18))" "$((Y + 10))" click 1
+sleep 0.4
+xdotool key Up Return
+for _ in $(seq 1 50); do kill -0 "$pid" 2>/dev/null || break; sleep 0.2; done
+wait "$pid" || fail "the second run ended with status $?"
+[ "$(stat -c %Y harmovel.txt)" = "$(date -d '2000-01-01' +%s)" ] ||
+    fail "the second run rewrote a data file it should have read back unchanged"
+cmp harmovel.txt "$here/golden/harmovel.txt" || fail "the data file changed on the second run"
+echo "typical_use: passed ($step screenshots in $shots)"

@@ -45,10 +45,14 @@ void wireMainWindow(Program& p) {
     // The instrument row.
     m.cbotype.onClick = [&p] { strings::cbotype_Click(p); };
     m.cbotuning.onClick = [&p] { strings::cbotuning_Click(p); };
+    m.cbotype.onChange = [&p] { strings::cbotype_Change(p); };
+    m.cbotuning.onChange = [&p] { strings::cbotuning_Change(p); };
     m.cboleft.onClick = [&p] { strings::dorightlefthand(p); };
     m.cbopreset.onClick = m.cbopreset.onChange = [&p] { strings::guitarcolor(p); };
     m.optu.onClick = [&p] { strings::optu_Click(p); };
     m.optd.onClick = [&p] { strings::optd_Click(p); };
+
+    m.disableUnwiredMenuItems();
 }
 
 }  // namespace calc

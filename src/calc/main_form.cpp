@@ -256,8 +256,8 @@ void MainForm::buildDrawing() {
     for (const strings::ShapeSpec& spec : strings::drawingShapes()) {
         auto shape = std::make_unique<ui::Shape>(std::string(spec.name));
         place(*shape, spec.left, spec.top, spec.width, spec.height);
-        shape->ShapeForm = spec.kind == strings::ShapeKind::Oval ? ui::Shape::Form::Oval
-                                                                 : ui::Shape::Form::Rectangle;
+        shape->ShapeForm = spec.kind == strings::ShapeKind::Circle ? ui::Shape::Form::Circle
+                                                                   : ui::Shape::Form::Rectangle;
         shape->Filled = spec.filled;
         shape->FillColor = spec.fill;
         add(*shape);

@@ -37,7 +37,7 @@ bool cellVisible(StringLayout layout, int s, int position);
 
 inline constexpr std::uint32_t kBrown = 0x0040C0;  // 0x00BBGGRR: red 192, green 64, blue 0
 
-enum class ShapeKind { Rectangle, Oval };
+enum class ShapeKind { Rectangle, Circle };
 
 struct ShapeSpec {
     std::string_view name;

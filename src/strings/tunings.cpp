@@ -133,4 +133,19 @@ void cbotuning_Click(calc::Program& p) {
     gotofocus(p);
 }
 
+void cbotype_Change(calc::Program& p) {
+    calc::MainForm& m = p.main();
+    const std::string& family = m.cbotype.text();
+    if (family == kCustomFamily || !presetsOf(family).empty()) {
+        presets(p);
+        gettuning(p);
+    } else {
+        m.cbotuning.clear();
+    }
+}
+
+void cbotuning_Change(calc::Program& p) {
+    if (p.main().cbotuning.find(p.main().cbotuning.text()) >= 0) gettuning(p);
+}
+
 }  // namespace strings

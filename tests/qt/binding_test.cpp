@@ -42,6 +42,8 @@ class TestApp : public ui::Application {
     std::vector<ui::Form*> forms() const override {
         return form ? std::vector<ui::Form*>{form.get()} : std::vector<ui::Form*>{};
     }
+    void start() override {}
+    void exit() override { over = true; }
     void settle() override {
         if (discard) form.reset();
         discard = false;

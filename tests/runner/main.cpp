@@ -7,12 +7,8 @@
 #include <vector>
 
 #include "core_driver.h"
-#include "scenario_runner.h"
-
-#if defined(HARMOVEL_QT_DRIVER) && __has_include("qt_driver.h")
 #include "qt_driver.h"
-#define HARMOVEL_HAS_QT_DRIVER 1
-#endif
+#include "scenario_runner.h"
 
 namespace {
 
@@ -27,18 +23,8 @@ int main(int argc, char** argv) {
     for (int i = 1; i < argc; ++i) qt = qt || isQtFlag(argv[i]);
 
     // The driver comes first: Qt takes its own options out of the arguments.
-    std::unique_ptr<runner::Driver> driver;
-    if (qt) {
-#ifdef HARMOVEL_HAS_QT_DRIVER
-        using namespace runner;  // wherever the Qt driver declares its factory
-        driver = makeQtDriver(argc, argv);
-#else
-        std::cerr << "Qt mode is not built\n";
-        return 2;
-#endif
-    } else {
-        driver = std::make_unique<runner::CoreDriver>();
-    }
+    std::unique_ptr<runner::Driver> driver =
+        qt ? runner::makeQtDriver(argc, argv) : std::make_unique<runner::CoreDriver>();
 
     std::vector<std::string> files;
     for (int i = 1; i < argc; ++i)

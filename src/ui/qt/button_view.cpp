@@ -14,7 +14,7 @@ class ButtonView : public ControlView {
     ButtonView(CommandButton& c, FaceButton* b, Dispatch d)
         : ControlView(c, b, std::move(d)), model_(c), button_(b) {
         button_->setFocusPolicy(Qt::TabFocus);
-        QObject::connect(button_, &QPushButton::clicked,
+        QObject::connect(button_, &QPushButton::clicked, context(),
                          [this] { dispatch([this] { model_.click(); }); });
     }
 

@@ -21,13 +21,14 @@ class RichTextView : public ControlView {
         : ControlView(c, e, std::move(d)), model_(c), edit_(e) {
         edit_->setAcceptRichText(false);
         edit_->setLineWrapMode(QTextEdit::NoWrap);
-        QObject::connect(edit_, &QTextEdit::textChanged,
-                         [this] { dispatch([this, t = modelText()] { model_.setText(t); }); });
+        // The model is read inside the event only: a window whose form is gone dispatches none.
+        QObject::connect(edit_, &QTextEdit::textChanged, context(), [this] {
+            dispatch([this, shown = edit_->toPlainText()] { model_.setText(modelText(shown)); });
+        });
     }
 
   private:
-    std::string modelText() const {
-        QString t = edit_->toPlainText();
+    std::string modelText(QString t) const {
         if (model_.text().find("\r\n") != std::string::npos) t.replace("\n", "\r\n");
         return t.toLatin1().toStdString();
     }
@@ -49,7 +50,7 @@ class RichTextView : public ControlView {
     std::optional<Value> readOwn(std::string_view p, int) const override {
         if (p == "Text") {
             if (edit_->toPlainText() == shown(model_.text())) return Value{model_.text()};
-            return Value{modelText()};
+            return Value{modelText(edit_->toPlainText())};
         }
         if (p == "FontBold") return number(edit_->font().bold());
         return std::nullopt;

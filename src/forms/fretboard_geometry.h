@@ -38,7 +38,7 @@ inline constexpr std::uint32_t kBrown = 0x0040C0;  // 0x00BBGGRR: red 192, green
 // The nut, the twelfth-fret bar, the position dots and the banjo's nut are drawn solid.
 inline constexpr std::uint32_t kDarkGray = 0x202020;
 
-enum class ShapeKind { Rectangle, Oval };
+enum class ShapeKind { Rectangle, Circle };
 
 struct ShapeSpec {
     std::string_view name;

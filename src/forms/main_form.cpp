@@ -274,7 +274,7 @@ void MainForm::buildDrawing() {
         auto shape = std::make_unique<ui::Shape>(std::string(spec.name));
         place(*shape, spec.left, spec.top, spec.width, spec.height);
         shape->ShapeForm =
-            spec.kind == ShapeKind::Oval ? ui::Shape::Form::Oval : ui::Shape::Form::Rectangle;
+            spec.kind == ShapeKind::Circle ? ui::Shape::Form::Circle : ui::Shape::Form::Rectangle;
         shape->Filled = spec.filled;
         shape->FillColor = spec.fill;
         add(*shape);

@@ -60,6 +60,8 @@ void wireMainWindow(Program& p, forms::MainForm& m) {
     // The instrument row.
     m.cbotype.onClick = [&m, &s, &platform] { strings::cbotype_Click(m, s, platform); };
     m.cbotuning.onClick = [&m, &s, &platform] { strings::cbotuning_Click(m, s, platform); };
+    m.cbotype.onChange = [&m, &s, &platform] { strings::cbotype_Change(m, s, platform); };
+    m.cbotuning.onChange = [&m, &s, &platform] { strings::cbotuning_Change(m, s, platform); };
     m.cboleft.onClick = [&m, &s] { strings::dorightlefthand(m, s); };
     m.cbopreset.onClick = m.cbopreset.onChange = [&m, &s] { strings::guitarcolor(m, s); };
     m.optu.onClick = [&m, &s] { strings::optu_Click(m, s); };

@@ -128,4 +128,18 @@ void cbotuning_Click(forms::MainForm& m, forms::SharedState& s, ui::Platform& pl
     gotofocus(m);
 }
 
+void cbotype_Change(forms::MainForm& m, forms::SharedState& s, ui::Platform& platform) {
+    const std::string& family = m.cbotype.text();
+    if (family == kCustomFamily || !presetsOf(family).empty()) {
+        presets(m, s);
+        gettuning(m, s, platform);
+    } else {
+        m.cbotuning.clear();
+    }
+}
+
+void cbotuning_Change(forms::MainForm& m, forms::SharedState& s, ui::Platform& platform) {
+    if (m.cbotuning.find(m.cbotuning.text()) >= 0) gettuning(m, s, platform);
+}
+
 }  // namespace strings

@@ -14,5 +14,10 @@ void gettuning(forms::MainForm& m, forms::SharedState& s, ui::Platform& platform
 
 void cbotype_Click(forms::MainForm& m, forms::SharedState& s, ui::Platform& platform);
 void cbotuning_Click(forms::MainForm& m, forms::SharedState& s, ui::Platform& platform);
+// Typed text: a family typed in full is taken as if chosen (the focus stays); any other text
+// empties the tuning list, which would otherwise offer the last family's tunings to no effect.
+void cbotype_Change(forms::MainForm& m, forms::SharedState& s, ui::Platform& platform);
+// Typed text: a tuning of the list typed in full is applied; any other text applies nothing.
+void cbotuning_Change(forms::MainForm& m, forms::SharedState& s, ui::Platform& platform);
 
 }  // namespace strings

@@ -31,6 +31,16 @@ void Form::add(Control& c) {
     if (c.kind() != ControlKind::MenuItem) ordered_.push_back(&c);
 }
 
+void Form::disableUnwiredMenuItems() {
+    for (auto& [name, controls] : byName_)
+        for (Control* c : controls)
+            if (c->kind() == ControlKind::MenuItem) {
+                auto* item = static_cast<MenuItem*>(c);
+                if (item->items.empty() && !item->isSeparator() && !item->onClick)
+                    item->Enabled = false;
+            }
+}
+
 void Form::registerMenu(MenuItem& item) {
     byName_[item.name()].push_back(&item);
     for (MenuItem* child : item.items) registerMenu(*child);

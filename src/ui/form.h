@@ -42,10 +42,20 @@ class Form {
     bool has(std::string_view name) const;
     const std::vector<Control*>& controls() const { return ordered_; }
     const std::vector<MenuItem*>& menuBar() const { return menuBar_; }
+    // Disables every menu item that has no Click handler yet: an item that does nothing must not
+    // look as if it worked. Run once the window's events are wired.
+    void disableUnwiredMenuItems();
 
     // The control that has the keyboard focus, as the program last set it.
     Control* focus() const { return focus_; }
-    void setFocus(Control& c) { focus_ = &c; }
+    // Every call is a request of its own, also for the control that had the focus before: the
+    // user may have moved it since.
+    void setFocus(Control& c) {
+        focus_ = &c;
+        ++focusRequests_;
+    }
+    // How often the program has set the focus so far.
+    int focusRequests() const { return focusRequests_; }
 
   protected:
     void add(Control& c);
@@ -63,6 +73,7 @@ class Form {
     std::vector<Control*> ordered_;
     std::vector<MenuItem*> menuBar_;
     Control* focus_ = nullptr;
+    int focusRequests_ = 0;
 };
 
 }  // namespace ui

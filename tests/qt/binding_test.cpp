@@ -42,6 +42,8 @@ class TestApp : public ui::Application {
     std::vector<ui::Form*> forms() const override {
         return form ? std::vector<ui::Form*>{form.get()} : std::vector<ui::Form*>{};
     }
+    void start() override {}
+    void exit() override { over = true; }
     void settle() override {
         if (discard) form.reset();
         discard = false;
@@ -106,6 +108,30 @@ TEST_F(BindingTest, WindowClosedFromItsOwnButtonGoesSafely) {
     EXPECT_FALSE(window->isVisible());
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     EXPECT_TRUE(window.isNull());
+}
+
+// Keys may still reach the widgets of a window whose form is gone, until they are deleted.
+TEST_F(BindingTest, KeysAfterTheFormIsGoneReachNothing) {
+    int keys = 0;
+    app.form->box.onKeyPress = [&keys](int) { ++keys; };
+    app.form->close.onClick = [this] { app.discard = true; };
+    QPointer<QWidget> box = binding.widget(app.form->box);
+    QTest::keyClick(box, 'a');
+    EXPECT_EQ(keys, 1);
+    QTest::mouseClick(binding.widget(app.form->close), Qt::LeftButton);
+    ASSERT_FALSE(app.form);
+    ASSERT_TRUE(box);
+    QTest::keyClick(box, 'b');
+    QTest::mouseClick(box, Qt::LeftButton);
+    EXPECT_EQ(keys, 1);
+}
+
+// A text box shows and gives back a text of any length, beyond the toolkit's default limit.
+TEST_F(BindingTest, LongTextIsShownWhole) {
+    const std::string text(40000, 'x');
+    app.form->box.setText(text);
+    binding.sync();
+    EXPECT_EQ(binding.readBack(app.form->box, "Text", -1), ui::Value{text});
 }
 
 TEST_F(BindingTest, CloseBoxAsksTheModelAndEndIsSignalledOnce) {

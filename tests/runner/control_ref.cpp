@@ -15,7 +15,7 @@ constexpr std::array<std::string_view, 11> kWindows = {
 // The properties a window itself has; any other part after a window name is a control.
 bool isWindowProperty(std::string_view name) {
     return name == "Visible" || name == "Caption" || name == "Left" || name == "Top" ||
-           name == "Width" || name == "Height";
+           name == "Width" || name == "Height" || name == "ActiveControl";
 }
 
 struct Part {

@@ -2,8 +2,30 @@
 
 namespace runner {
 
+namespace {
+
+// The platform's own reaction to a typed character in an editable box: characters it can show
+// are added, Backspace takes the last one away; a rich-text box also takes tabs and line breaks,
+// the latter in the line ends its text already uses.
+std::optional<std::string> typed(std::string text, int code, bool rich) {
+    if (code == 8) {
+        if (text.empty()) return std::nullopt;
+        const bool crlf = text.size() >= 2 && text.ends_with("\r\n");
+        text.resize(text.size() - (crlf ? 2 : 1));
+        return text;
+    }
+    if (rich && code == 13) return text + (text.find("\r\n") != std::string::npos ? "\r\n" : "\n");
+    const bool shown = (code >= 32 && code < 127) || code >= 160 || (rich && code == 9);
+    if (!shown) return std::nullopt;
+    return text + static_cast<char>(code);
+}
+
+}  // namespace
+
 std::optional<ui::Value> formProperty(const ui::Form& form, std::string_view p) {
     auto num = [](std::int64_t v) { return ui::Value{v}; };
+    if (p == "ActiveControl")
+        return ui::Value{form.focus() ? form.focus()->displayName() : std::string()};
     if (p == "Visible") return num(form.Visible);
     if (p == "Caption") return ui::Value{form.Caption};
     if (p == "Left") return num(form.Left);
@@ -17,7 +39,7 @@ void CoreDriver::settle() {
     if (program_) program_->settle();
 }
 
-void CoreDriver::start(program::Program& program) {
+void CoreDriver::start(ui::Application& program) {
     program_ = &program;
     program.start();
     settle();
@@ -45,6 +67,19 @@ void CoreDriver::settext(ui::Control& c, const std::string& text) {
 
 void CoreDriver::key(ui::Control& c, int code) {
     if (c.onKeyPress) c.onKeyPress(code);
+    if (auto* t = dynamic_cast<ui::TextBox*>(&c)) {
+        if (!t->Locked)
+            if (auto text = typed(t->text(), code, false)) t->setText(*text);
+    } else if (auto* b = dynamic_cast<ui::ComboBox*>(&c)) {
+        if (auto text = typed(b->text(), code, false)) b->setText(*text);
+    } else if (auto* r = dynamic_cast<ui::RichTextBox*>(&c)) {
+        if (!r->Locked)
+            if (auto text = typed(r->text(), code, true)) r->setText(*text);
+    } else if (code == 32 && (c.kind() == ui::ControlKind::CommandButton ||
+                              c.kind() == ui::ControlKind::CheckBox ||
+                              c.kind() == ui::ControlKind::OptionButton)) {
+        c.click();
+    }
     settle();
 }
 

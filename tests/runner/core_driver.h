@@ -8,7 +8,7 @@ namespace runner {
 
 class CoreDriver : public Driver {
   public:
-    void start(program::Program& program) override;
+    void start(ui::Application& program) override;
     void click(ui::Control& c) override;
     void choose(ui::ComboBox& c, int index) override;
     void settext(ui::Control& c, const std::string& text) override;
@@ -27,7 +27,7 @@ class CoreDriver : public Driver {
   private:
     void settle();
 
-    program::Program* program_ = nullptr;
+    ui::Application* program_ = nullptr;
 };
 
 // A window's own properties, shared by both drivers.

@@ -2,25 +2,6 @@
 
 namespace runner {
 
-namespace {
-
-bool isUtf8(std::string_view text) {
-    for (std::size_t i = 0; i < text.size(); ++i) {
-        auto c = static_cast<unsigned char>(text[i]);
-        if (c < 0x80) continue;
-        std::size_t follow = (c & 0xE0) == 0xC0   ? 1
-                             : (c & 0xF0) == 0xE0 ? 2
-                             : (c & 0xF8) == 0xF0 ? 3
-                                                  : 0;
-        if (follow == 0 || text.size() - i - 1 < follow) return false;
-        for (std::size_t k = 0; k < follow; ++k)
-            if ((static_cast<unsigned char>(text[++i]) & 0xC0) != 0x80) return false;
-    }
-    return true;
-}
-
-}  // namespace
-
 std::optional<std::string> utf8ToLatin1(std::string_view utf8) {
     std::string out;
     for (std::size_t i = 0; i < utf8.size(); ++i) {
@@ -50,16 +31,6 @@ std::string latin1ToUtf8(std::string_view latin1) {
         }
     }
     return out;
-}
-
-std::string displayText(std::string_view text) {
-    return isUtf8(text) ? std::string(text) : latin1ToUtf8(text);
-}
-
-bool sameText(std::string_view scenarioText, std::string_view programText) {
-    if (scenarioText == programText) return true;
-    std::optional<std::string> latin1 = utf8ToLatin1(scenarioText);
-    return latin1 && *latin1 == programText;
 }
 
 }  // namespace runner

@@ -23,11 +23,8 @@ int main(int argc, char** argv) {
     for (int i = 1; i < argc; ++i) qt = qt || isQtFlag(argv[i]);
 
     // The driver comes first: Qt takes its own options out of the arguments.
-    std::unique_ptr<runner::Driver> driver;
-    if (qt)
-        driver = runner::makeQtDriver(argc, argv);
-    else
-        driver = std::make_unique<runner::CoreDriver>();
+    std::unique_ptr<runner::Driver> driver =
+        qt ? runner::makeQtDriver(argc, argv) : std::make_unique<runner::CoreDriver>();
 
     std::vector<std::string> files;
     for (int i = 1; i < argc; ++i)

@@ -1,6 +1,7 @@
 #include "qt_driver.h"
 
 #include <QAbstractButton>
+#include <QAbstractItemView>
 #include <QAction>
 #include <QApplication>
 #include <QComboBox>
@@ -31,6 +32,49 @@ QPoint markOf(QWidget* w) {
     return mark.isValid() ? mark.center() : QPoint(6, w->height() / 2);
 }
 
+// The key a keyboard sends for a Latin-1 character: the key of its letter or sign, Backspace,
+// Tab, Enter, Escape, Delete; a control character that no key names comes as an unknown key
+// carrying the character, as an input method sends it.
+Qt::Key keyOf(int code) {
+    switch (code) {
+        case 8:
+            return Qt::Key_Backspace;
+        case 9:
+            return Qt::Key_Tab;
+        case 13:
+            return Qt::Key_Return;
+        case 27:
+            return Qt::Key_Escape;
+        case 127:
+            return Qt::Key_Delete;
+        default:
+            break;
+    }
+    if (code >= 'a' && code <= 'z') return static_cast<Qt::Key>(code - 'a' + 'A');
+    if (code >= 32 && code < 127) return static_cast<Qt::Key>(code);
+    // Qt's keys for U+00A0 to U+00FF are the code points, capitals for letters.
+    if (code >= 160) return static_cast<Qt::Key>(QChar(code).toUpper().unicode());
+    return Qt::Key_unknown;
+}
+
+// One press and release of the key of a character, as the window system delivers it.
+void pressKey(QWidget* w, int code) {
+    const Qt::Key key = keyOf(code);
+    const QString text(QChar(static_cast<char16_t>(code)));
+    QPointer<QWidget> target(w);
+    QKeyEvent press(QEvent::KeyPress, key, Qt::NoModifier, text);
+    QCoreApplication::sendEvent(w, &press);
+    if (!target) return;
+    QKeyEvent release(QEvent::KeyRelease, key, Qt::NoModifier, text);
+    QCoreApplication::sendEvent(w, &release);
+}
+
+// Where typing goes: the line edit of an editable combo box, a widget's focus proxy.
+QWidget* keyTarget(QWidget* w) {
+    if (auto* box = qobject_cast<QComboBox*>(w)) return box->lineEdit();
+    return w->focusProxy() ? w->focusProxy() : w;
+}
+
 class QtDriver : public Driver {
   public:
     QtDriver(int& argc, char** argv) {
@@ -42,7 +86,7 @@ class QtDriver : public Driver {
 
     ~QtDriver() override { finish(); }
 
-    void start(program::Program& program) override {
+    void start(ui::Application& program) override {
         finish();
         program_ = &program;
         binding_ = std::make_unique<ui::qt::Binding>(program);
@@ -66,44 +110,52 @@ class QtDriver : public Driver {
         settle();
     }
 
+    // Opens the list as a click on the box does and clicks the entry.
     void choose(ui::ComboBox& c, int index) override {
         auto* box = qobject_cast<QComboBox*>(widgetOf(c));
-        box->setCurrentIndex(index);
-        emit box->activated(index);
+        box->setFocus(Qt::MouseFocusReason);
+        box->showPopup();
+        QAbstractItemView* list = box->view();
+        const QModelIndex entry = box->model()->index(index, box->modelColumn());
+        list->scrollTo(entry);
+        const QPoint at = list->visualRect(entry).center();
+        QTest::mouseMove(list->viewport(), at);
+        QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, at);
+        if (list->isVisible()) throw std::runtime_error(c.displayName() + ": the list stayed open");
         settle();
     }
 
+    // Selects the whole text and types the new one key by key, as a user replaces a text.
     void settext(ui::Control& c, const std::string& text) override {
-        const QString t = QString::fromLatin1(text);
-        QWidget* w = widgetOf(c);
-        if (auto* box = qobject_cast<QComboBox*>(w)) w = box->lineEdit();
-        // The widget takes the whole text, then reports one edit: Change runs once.
+        QWidget* w = keyTarget(widgetOf(c));
+        w->setFocus(Qt::MouseFocusReason);
         if (auto* edit = qobject_cast<QLineEdit*>(w)) {
-            edit->setText(t);
-            emit edit->textEdited(t);
+            edit->selectAll();
+            if (text.empty() && edit->hasSelectedText()) pressKey(w, 8);
         } else if (auto* rich = qobject_cast<QTextEdit*>(w)) {
-            rich->setPlainText(t);
+            rich->selectAll();
+            if (text.empty() && rich->textCursor().hasSelection()) pressKey(w, 8);
         } else {
             throw std::runtime_error(c.displayName() + " takes no typing");
+        }
+        for (std::size_t i = 0; i < text.size(); ++i) {
+            // A line break is one press of Enter, whichever line end the text writes.
+            if (text[i] == '\r' && i + 1 < text.size() && text[i + 1] == '\n') continue;
+            const int code = text[i] == '\n' ? 13 : static_cast<unsigned char>(text[i]);
+            pressKey(w, code);
         }
         settle();
     }
 
     void key(ui::Control& c, int code) override {
-        QWidget* w = widgetOf(c);
-        if (w->focusProxy()) w = w->focusProxy();
-        if (code >= 1 && code <= 26 && code != 8 && code != 9 && code != 13) {
-            // A control character QTest has no key for, typed as a user does: Ctrl and a
-            // letter (a line feed is Ctrl+J).
-            const auto letter = static_cast<Qt::Key>(Qt::Key_A + code - 1);
-            const QString text(QChar(static_cast<char16_t>(code)));
-            QKeyEvent press(QEvent::KeyPress, letter, Qt::ControlModifier, text);
-            QKeyEvent release(QEvent::KeyRelease, letter, Qt::ControlModifier, text);
-            QApplication::sendEvent(w, &press);
-            QApplication::sendEvent(w, &release);
-        } else {
-            QTest::keyClick(w, static_cast<char>(code));
+        QWidget* w = keyTarget(widgetOf(c));
+        // A user clicks into a box before typing there, right of its text.
+        if (!w->hasFocus()) {
+            w->setFocus(Qt::MouseFocusReason);
+            if (auto* edit = qobject_cast<QLineEdit*>(w)) edit->end(false);
+            if (auto* rich = qobject_cast<QTextEdit*>(w)) rich->moveCursor(QTextCursor::End);
         }
+        pressKey(w, code);
         settle();
     }
 
@@ -121,7 +173,10 @@ class QtDriver : public Driver {
     }
 
     void exit() override {
-        actionOf(program_->main().mnuexit)->trigger();
+        const ui::Control* item = program_->forms().front()->find("mnuexit");
+        if (!item || item->kind() != ui::ControlKind::MenuItem)
+            throw std::runtime_error("the main window has no menu item mnuexit");
+        actionOf(static_cast<const ui::MenuItem&>(*item))->trigger();
         settle();
     }
 
@@ -134,6 +189,10 @@ class QtDriver : public Driver {
         const QWidget* w = binding_->window(form);
         if (w && property == "Visible") return ui::Value{std::int64_t{w->isVisible()}};
         if (w && property == "Caption") return ui::Value{w->windowTitle().toLatin1().toStdString()};
+        if (w && property == "ActiveControl") {
+            const ui::Control* c = binding_->focused(form);
+            return ui::Value{c ? c->displayName() : std::string()};
+        }
         return formProperty(form, property);
     }
 
@@ -180,7 +239,7 @@ class QtDriver : public Driver {
 
     std::unique_ptr<QApplication> qt_;
     std::unique_ptr<ui::qt::Binding> binding_;
-    program::Program* program_ = nullptr;
+    ui::Application* program_ = nullptr;
 };
 
 }  // namespace

@@ -1,6 +1,7 @@
 // The statements that act: as a user would, through the driver.
 #include <filesystem>
 #include <fstream>
+#include <system_error>
 
 #include "latin1.h"
 #include "scenario_run.h"
@@ -8,23 +9,26 @@
 namespace runner {
 
 Problem ScenarioRun::givenFile(const Statement& s) {
-    std::filesystem::path name(s.name);
-    bool outside = name.is_absolute() || name.empty();
-    for (const auto& part : name) outside = outside || part == "..";
-    if (outside) return "a given file must lie in the start-up directory";
-    std::optional<std::string> bytes = utf8ToLatin1(s.text);
-    if (!bytes) return "the content cannot be written as Latin-1 text";
-    std::filesystem::path full = path(s.name);
-    std::filesystem::create_directories(full.parent_path());
+    if (!inStartDirectory(s.name)) return "a given file must lie in the start-up directory";
+    const std::filesystem::path full = path(s.name);
+    std::error_code error;
+    for (std::filesystem::path dir = full.parent_path(); dir != directory_ && !dir.empty();
+         dir = dir.parent_path())
+        if (std::filesystem::exists(dir, error) && !std::filesystem::is_directory(dir, error))
+            return "a given file cannot lie inside the given file " +
+                   std::filesystem::relative(dir, directory_).string();
+    if (std::filesystem::is_directory(full, error))
+        return s.name + " is a directory of given files";
+    std::filesystem::create_directories(full.parent_path(), error);
     std::ofstream out(full, std::ios::binary);
-    out << *bytes;
+    out << s.text;
     if (!out.flush()) return "could not write " + s.name;
     return std::nullopt;
 }
 
 Problem ScenarioRun::start() {
     started_ = true;
-    driver_.start(program_);
+    driver_.start(*program_);
     return std::nullopt;
 }
 
@@ -42,11 +46,7 @@ Problem ScenarioRun::choose(const ControlRef& r, const std::string& text) {
     if (Problem p = reachable(r, form, c)) return p;
     auto* box = dynamic_cast<ui::ComboBox*>(c);
     if (!box) return c->displayName() + " is no combo box";
-    int index = box->find(text);
-    if (index < 0) {
-        // The model may hold Latin-1 text where the scenario writes UTF-8.
-        if (std::optional<std::string> latin1 = utf8ToLatin1(text)) index = box->find(*latin1);
-    }
+    const int index = box->find(text);
     if (index < 0) return c->displayName() + " has no entry " + quoteText(text);
     driver_.choose(*box, index);
     return std::nullopt;
@@ -71,6 +71,17 @@ Problem ScenarioRun::key(const ControlRef& r, std::int64_t code) {
     ui::Control* c = nullptr;
     if (Problem p = reachable(r, form, c)) return p;
     if (code < 0 || code > 255) return "a character code lies between 0 and 255";
+    switch (c->kind()) {
+        case ui::ControlKind::TextBox:
+        case ui::ControlKind::CommandButton:
+        case ui::ControlKind::ComboBox:
+        case ui::ControlKind::CheckBox:
+        case ui::ControlKind::OptionButton:
+        case ui::ControlKind::RichTextBox:
+            break;
+        default:
+            return c->displayName() + " takes no keys";
+    }
     driver_.key(*c, static_cast<int>(code));
     return std::nullopt;
 }

@@ -23,7 +23,7 @@ std::string numberText(std::int64_t n, bool hex) {
 
 std::string shown(const ui::Value& v, bool hex) {
     if (const auto* n = std::get_if<std::int64_t>(&v)) return numberText(*n, hex);
-    return quoteText(displayText(std::get<std::string>(v)));
+    return quoteText(latin1ToUtf8(std::get<std::string>(v)));
 }
 
 // Numbers compare as numbers, texts exactly; a number read against a text compares its
@@ -34,7 +34,7 @@ bool matches(const Token& expected, const ui::Value& actual) {
         return expectNumber ? *n == expected.number : expected.text == std::to_string(*n);
     const std::string& text = std::get<std::string>(actual);
     if (expectNumber) return text == expected.text || text == std::to_string(expected.number);
-    return sameText(expected.text, text);
+    return expected.text == text;
 }
 
 const char* iconName(ui::MessageIcon icon) {
@@ -54,8 +54,8 @@ std::string title(const ui::Message& m) {
 }
 
 std::string describe(const ui::Message& m) {
-    return quoteText(displayText(m.text)) + " icon " + iconName(m.icon) + " title " +
-           quoteText(displayText(title(m)));
+    return quoteText(latin1ToUtf8(m.text)) + " icon " + iconName(m.icon) + " title " +
+           quoteText(latin1ToUtf8(title(m)));
 }
 
 std::optional<std::string> fileBytes(const std::string& path) {
@@ -78,8 +78,8 @@ Problem ScenarioRun::expectValue(const ControlRef& r, const Token& value) {
 Problem ScenarioRun::expectMessage(const Statement& s) {
     if (checkedMessages_ == platform_.messages.size()) return std::string("found no message box");
     const ui::Message& m = platform_.messages[checkedMessages_++];
-    bool same = sameText(s.text, m.text) && (!s.icon || *s.icon == m.icon) &&
-                (!s.title || sameText(*s.title, title(m)));
+    bool same =
+        s.text == m.text && (!s.icon || *s.icon == m.icon) && (!s.title || *s.title == title(m));
     if (same) return std::nullopt;
     return "found " + describe(m);
 }
@@ -90,15 +90,17 @@ Problem ScenarioRun::expectNoMessage() const {
 }
 
 Problem ScenarioRun::expectFile(const std::string& name, const std::string& content) const {
-    std::optional<std::string> expected = utf8ToLatin1(content);
-    if (!expected) return std::string("the expected content is no Latin-1 text");
+    if (!inStartDirectory(name))
+        return std::string("a file read must lie in the start-up directory");
     std::optional<std::string> actual = fileBytes(path(name));
     if (!actual) return std::string("found no file");
-    if (*actual == *expected) return std::nullopt;
+    if (*actual == content) return std::nullopt;
     return "found " + quoteText(latin1ToUtf8(*actual));
 }
 
 Problem ScenarioRun::expectNoFile(const std::string& name) const {
+    if (!inStartDirectory(name))
+        return std::string("a file read must lie in the start-up directory");
     if (!std::filesystem::exists(path(name))) return std::nullopt;
     std::optional<std::string> actual = fileBytes(path(name));
     return "found a file holding " + quoteText(latin1ToUtf8(actual.value_or("")));
@@ -107,13 +109,13 @@ Problem ScenarioRun::expectNoFile(const std::string& name) const {
 Problem ScenarioRun::expectPrinted(const std::string& text) const {
     if (platform_.printed.empty()) return std::string("found nothing printed");
     const std::string& last = platform_.printed.back();
-    if (sameText(text, last)) return std::nullopt;
-    return "found " + quoteText(displayText(last));
+    if (text == last) return std::nullopt;
+    return "found " + quoteText(latin1ToUtf8(last));
 }
 
 Problem ScenarioRun::expectNothingPrinted() const {
     if (platform_.printed.empty()) return std::nullopt;
-    return "found printed " + quoteText(displayText(platform_.printed.back()));
+    return "found printed " + quoteText(latin1ToUtf8(platform_.printed.back()));
 }
 
 Problem ScenarioRun::expectBeeps(std::int64_t count) const {

@@ -1,8 +1,11 @@
 #include "scenario_run.h"
 
 #include <exception>
+#include <filesystem>
 
 #include "core_driver.h"
+#include "latin1.h"
+#include "program_factory.h"
 
 namespace runner {
 
@@ -35,17 +38,37 @@ bool menuPath(const ui::MenuItem& top, const ui::Control& item,
     return false;
 }
 
+// Scenario files are UTF-8; the program holds Latin-1. Every text of a statement is converted
+// once, here, so that each statement compares and types the program's own bytes.
+bool toLatin1(std::string& text) {
+    std::optional<std::string> bytes = utf8ToLatin1(text);
+    if (bytes) text = std::move(*bytes);
+    return bytes.has_value();
+}
+
+bool toLatin1(Statement& s) {
+    bool ok = toLatin1(s.text) && toLatin1(s.name);
+    if (s.title) ok = ok && toLatin1(*s.title);
+    if (s.value.kind != Token::Kind::Number) ok = ok && toLatin1(s.value.text);
+    return ok;
+}
+
 }  // namespace
 
 ScenarioRun::ScenarioRun(Driver& driver, const std::string& directory)
-    : driver_(driver), directory_(directory), platform_(directory), program_(platform_) {}
+    : driver_(driver),
+      directory_(directory),
+      platform_(directory),
+      program_(makeProgram(platform_)) {}
 
 ScenarioRun::~ScenarioRun() {
     driver_.finish();
 }
 
-Problem ScenarioRun::execute(const Statement& s) {
-    if (Problem p = gate(s)) return p;
+Problem ScenarioRun::execute(const Statement& written) {
+    if (Problem p = gate(written)) return p;
+    Statement s = written;
+    if (!toLatin1(s)) return "a text holds a character that Latin-1 cannot hold";
     Problem p;
     try {
         p = dispatch(s);
@@ -53,7 +76,7 @@ Problem ScenarioRun::execute(const Statement& s) {
         p = std::string("the program failed: ") + e.what();
     }
     if (!p && !platform_.failure.empty()) p = platform_.failure;
-    if (started_ && program_.ended()) exited_ = true;
+    if (started_ && program_->ended()) exited_ = true;
     return p;
 }
 
@@ -118,8 +141,14 @@ Problem ScenarioRun::dispatch(const Statement& s) {
     return "unhandled statement";
 }
 
+ui::Form* ScenarioRun::form(const std::string& name) const {
+    for (ui::Form* f : program_->forms())
+        if (f->name() == name) return f;
+    return nullptr;
+}
+
 Problem ScenarioRun::window(const std::string& name, ui::Form*& form) const {
-    form = program_.form(name);
+    form = this->form(name);
     if (!form) return "window " + name + " has not been created";
     return std::nullopt;
 }
@@ -158,7 +187,7 @@ Problem ScenarioRun::read(const ControlRef& r, ui::Value& value) const {
     std::optional<ui::Value> v;
     if (r.formItself) {
         const std::string property = r.property.empty() ? "Caption" : r.property;
-        ui::Form* form = program_.form(r.form);
+        ui::Form* form = this->form(r.form);
         if (!form && property == "Visible") {
             value = std::int64_t{0};  // a window not created is not shown
             return std::nullopt;
@@ -179,6 +208,14 @@ Problem ScenarioRun::read(const ControlRef& r, ui::Value& value) const {
     }
     value = *v;
     return std::nullopt;
+}
+
+bool ScenarioRun::inStartDirectory(const std::string& name) {
+    const std::filesystem::path relative(name);
+    if (relative.empty() || relative.is_absolute()) return false;
+    for (const auto& part : relative)
+        if (part == "..") return false;
+    return true;
 }
 
 std::string ScenarioRun::path(const std::string& name) const {

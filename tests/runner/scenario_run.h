@@ -3,12 +3,14 @@
 // what it says or returns the problem that fails the scenario.
 #pragma once
 
+#include <memory>
 #include <optional>
 #include <string>
 
 #include "driver.h"
 #include "program/program.h"
 #include "scenario.h"
+#include "ui/application.h"
 #include "ui/recording_platform.h"
 
 namespace runner {
@@ -52,17 +54,21 @@ class ScenarioRun {
     Problem expectBeeps(std::int64_t count) const;
 
     // Finding what a reference names.
+    // The window of that name among those that exist now, or nullptr.
+    ui::Form* form(const std::string& name) const;
     Problem window(const std::string& name, ui::Form*& form) const;
     Problem control(const ControlRef& r, ui::Form*& form, ui::Control*& c) const;
     // A control a user could act on: the window and the control shown and enabled.
     Problem reachable(const ControlRef& r, ui::Form*& form, ui::Control*& c) const;
     Problem read(const ControlRef& r, ui::Value& value) const;
+    // A file name that stays inside the start-up directory.
+    static bool inStartDirectory(const std::string& name);
     std::string path(const std::string& name) const;
 
     Driver& driver_;
     std::string directory_;
     ui::RecordingPlatform platform_;
-    program::Program program_;
+    std::unique_ptr<ui::Application> program_;
     bool started_ = false;
     bool exited_ = false;
     std::size_t checkedMessages_ = 0;

@@ -106,6 +106,12 @@ QWidget* Binding::window(const Form& form) const {
     return nullptr;
 }
 
+const Control* Binding::focused(const Form& form) const {
+    for (FormWindow* w : windows_)
+        if (&w->form() == &form) return w->focusedControl();
+    return nullptr;
+}
+
 std::optional<Value> Binding::readBack(const Control& c, std::string_view property, int arg) const {
     if (FormWindow* w = windowOf(c)) {
         if (c.kind() == ControlKind::MenuItem) {

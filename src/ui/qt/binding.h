@@ -39,6 +39,8 @@ class Binding : public QObject {
     QWidget* widget(const Control& c) const;
     QAction* action(const MenuItem& item) const;
     QWidget* window(const Form& form) const;
+    // The control whose widget has the keyboard focus in the form's window, or nullptr.
+    const Control* focused(const Form& form) const;
     // A property as the widget shows it; the model's value for what no widget shows.
     std::optional<Value> readBack(const Control& c, std::string_view property, int arg) const;
     QImage grab(const Form& form) const;

@@ -14,7 +14,7 @@ class ButtonView : public ControlView {
     ButtonView(CommandButton& c, FaceButton* b, Dispatch d)
         : ControlView(c, b, std::move(d)), model_(c), button_(b) {
         button_->setFocusPolicy(Qt::TabFocus);
-        QObject::connect(button_, &QPushButton::clicked,
+        QObject::connect(button_, &QPushButton::clicked, context(),
                          [this] { dispatch([this] { model_.click(); }); });
     }
 
@@ -42,7 +42,8 @@ class ButtonView : public ControlView {
 
     std::optional<Value> readOwn(std::string_view p, int) const override {
         if (p == "Caption") return text(button_->text());
-        if (p == "BackColor")
+        // Only a graphical button shows its colour; the style's face says nothing of the model's.
+        if (p == "BackColor" && model_.Graphical)
             return number(fromQColor(button_->palette().color(QPalette::Button), model_.BackColor));
         if (p == "FontBold") return number(button_->font().bold());
         return std::nullopt;

@@ -30,8 +30,10 @@ void paintShape(QPainter& p, const Shape& s) {
             p.drawEllipse(r);
             break;
         case Shape::Form::Circle: {
-            const int d = std::min(r.width(), r.height());
-            p.drawEllipse(QRect(0, 0, d, d).translated(r.center() - QPoint(d / 2, d / 2)));
+            // The largest circle centred in the box.
+            const QRectF box(r);
+            const qreal d = std::min(box.width(), box.height());
+            p.drawEllipse(QRectF(box.center() - QPointF(d / 2, d / 2), QSizeF(d, d)));
             break;
         }
     }

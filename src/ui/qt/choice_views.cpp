@@ -16,7 +16,7 @@ class ChoiceView : public ControlView {
     ChoiceView(Model& c, Widget* w, Dispatch d)
         : ControlView(c, w, std::move(d)), model_(c), button_(w) {
         button_->setAutoExclusive(false);
-        QObject::connect(button_, &QAbstractButton::clicked,
+        QObject::connect(button_, &QAbstractButton::clicked, context(),
                          [this] { dispatch([this] { model_.click(); }); });
     }
 

@@ -3,7 +3,9 @@
 #include <QComboBox>
 #include <QLineEdit>
 
+#include "ui/qt/edit_state.h"
 #include "ui/qt/fonts.h"
+#include "ui/qt/latin1_input.h"
 #include "ui/qt/views.h"
 
 namespace ui::qt {
@@ -14,28 +16,29 @@ class ComboView : public ControlView {
   public:
     ComboView(ComboBox& c, QComboBox* b, Dispatch d)
         : ControlView(c, b, std::move(d)), model_(c), box_(b) {
-        QObject::connect(box_, &QComboBox::activated, [this](int index) {
+        QObject::connect(box_, &QComboBox::activated, context(), [this](int index) {
             dispatch([this, index] { model_.setListIndex(index); });
         });
-        QObject::connect(box_->lineEdit(), &QLineEdit::textEdited, [this](const QString& s) {
-            dispatch([this, t = s.toLatin1().toStdString()] { model_.setText(t); });
-        });
+        QObject::connect(
+            box_->lineEdit(), &QLineEdit::textEdited, context(), [this](const QString& s) {
+                dispatch([this, t = s.toLatin1().toStdString()] { model_.setText(t); });
+            });
     }
 
   private:
     void syncOwn() override {
         QSignalBlocker block(box_);
+        QLineEdit* edit = box_->lineEdit();
+        // Filling the list or selecting an entry rewrites the line edit: what the user typed,
+        // and where, is put back when it is what the model holds.
+        const EditState before = editState(edit);
         if (items_ != model_.list()) {
             box_->clear();
             for (const std::string& item : model_.list()) box_->addItem(QString::fromLatin1(item));
             items_ = model_.list();
         }
         if (box_->currentIndex() != model_.listIndex()) box_->setCurrentIndex(model_.listIndex());
-        const QString shown = QString::fromLatin1(model_.text());
-        if (box_->currentText() != shown) {
-            box_->setEditText(shown);
-            box_->lineEdit()->setCursorPosition(0);
-        }
+        showText(edit, QString::fromLatin1(model_.text()), before);
         font_.apply(box_, model_.Font);
     }
 
@@ -61,6 +64,7 @@ QComboBox* makeBox(QWidget* parent) {
     box->setInsertPolicy(QComboBox::NoInsert);
     box->setCompleter(nullptr);
     box->setMaxVisibleItems(20);
+    takeLatin1Only(box->lineEdit());
     return box;
 }
 

@@ -3,6 +3,7 @@
 #include <QKeyEvent>
 #include <cmath>
 
+#include "ui/qt/latin1_input.h"
 #include "ui/qt/views.h"
 
 namespace ui::qt {
@@ -10,16 +11,20 @@ namespace ui::qt {
 namespace {
 
 // Hands the model the character of every key pressed in the widget; the widget still takes the
-// key itself afterwards, as a key press comes before the typed character.
+// key itself afterwards, as a key press comes before the typed character. The control is read
+// only inside the dispatched event: a window whose form is gone dispatches nothing, and its
+// widgets may still receive keys until they are deleted. A character that the program's
+// single-byte text cannot hold is refused here, before any widget takes it.
 class KeyForwarder : public QObject {
   public:
     KeyForwarder(Control& c, Dispatch dispatch) : control_(c), dispatch_(std::move(dispatch)) {}
 
     bool eventFilter(QObject*, QEvent* event) override {
-        if (event->type() != QEvent::KeyPress || !control_.onKeyPress) return false;
+        if (event->type() != QEvent::KeyPress) return false;
         const QString text = static_cast<QKeyEvent*>(event)->text();
         if (text.isEmpty()) return false;
-        const int code = static_cast<unsigned char>(text.at(0).toLatin1());
+        if (!isLatin1(text)) return true;
+        const int code = text.at(0).unicode();
         dispatch_([this, code] {
             if (control_.onKeyPress) control_.onKeyPress(code);
         });

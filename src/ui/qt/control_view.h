@@ -27,6 +27,8 @@ class ControlView {
 
     Control& control() const { return control_; }
     QWidget* widget() const { return widget_; }
+    // The context of the view's signal connections: they end with the view.
+    QObject* context() const { return keys_.get(); }
 
     // Applies what changed in the model since the last sync.
     void sync();

@@ -32,6 +32,9 @@ FormWindow::~FormWindow() = default;
 void FormWindow::retire() {
     retired_ = true;
     canvas_->retire();
+    // Its widgets live until their deferred deletion: a disabled window takes no more input,
+    // and whatever still arrives is refused by dispatch_.
+    setEnabled(false);
 }
 
 void FormWindow::syncWindow() {
@@ -59,15 +62,25 @@ void FormWindow::sync() {
     if (menus_) menus_->sync();
     canvas_->sync();
     if (form_.Visible != isVisible()) setVisible(form_.Visible);
-    if (focus_ != form_.focus()) {
-        focus_ = form_.focus();
-        if (ControlView* v = focus_ ? view(*focus_) : nullptr) v->widget()->setFocus();
+    // Each request of the program takes effect, also when it names the control of the last one.
+    if (focusRequests_ != form_.focusRequests()) {
+        focusRequests_ = form_.focusRequests();
+        if (ControlView* v = form_.focus() ? view(*form_.focus()) : nullptr)
+            v->widget()->setFocus(Qt::OtherFocusReason);
     }
 }
 
 ControlView* FormWindow::view(const Control& c) const {
     auto it = byControl_.find(&c);
     return it == byControl_.end() ? nullptr : it->second;
+}
+
+const Control* FormWindow::focusedControl() const {
+    const QWidget* focus = focusWidget();
+    if (!focus) return nullptr;
+    for (const auto& v : views_)
+        if (v->widget() == focus || v->widget()->isAncestorOf(focus)) return &v->control();
+    return nullptr;
 }
 
 QAction* FormWindow::action(const MenuItem& item) const {

@@ -30,6 +30,8 @@ class FormWindow : public QMainWindow {
     void retire();
 
     ControlView* view(const Control& c) const;
+    // The control whose widget (or a part of it) has the window's keyboard focus, or nullptr.
+    const Control* focusedControl() const;
     QAction* action(const MenuItem& item) const;
     std::optional<Value> readMenu(const MenuItem& item, std::string_view property) const;
 
@@ -50,7 +52,7 @@ class FormWindow : public QMainWindow {
     std::string caption_;
     QSize size_;
     QPoint position_;
-    const Control* focus_ = nullptr;
+    int focusRequests_ = 0;
 };
 
 }  // namespace ui::qt

@@ -74,7 +74,8 @@ QAction* MenuBarView::action(const MenuItem& item) const {
 std::optional<Value> MenuBarView::read(const MenuItem& item, std::string_view p) const {
     const QAction* a = action(item);
     if (!a) return std::nullopt;
-    if (p == "Caption") return text(captionOf(a));
+    // A separator shows no caption; its "-" is what makes it one.
+    if (p == "Caption") return item.isSeparator() ? Value{item.Caption} : text(captionOf(a));
     if (p == "Checked") return number(a->isChecked());
     if (p == "Visible") return number(a->isVisible());
     if (p == "Enabled") return number(a->isEnabled());

@@ -23,11 +23,17 @@ class RichTextView : public ControlView {
         : ControlView(c, e, std::move(d)), model_(c), edit_(e) {
         edit_->setAcceptRichText(false);
         edit_->setLineWrapMode(QTextEdit::NoWrap);
-        QObject::connect(edit_, &QTextEdit::textChanged,
-                         [this] { dispatch([this, t = modelText()] { model_.setText(t); }); });
-        QObject::connect(edit_, &QTextEdit::cursorPositionChanged, [this] {
+        // The model is read inside the event only: a window whose form is gone dispatches none.
+        QObject::connect(edit_, &QTextEdit::textChanged, context(), [this] {
+            dispatch([this, shown = edit_->toPlainText()] { model_.setText(modelText(shown)); });
+        });
+        // Typing moves the caret before the text change is signalled: the model takes the text
+        // shown first, or the sync after the move would put the old text back.
+        QObject::connect(edit_, &QTextEdit::cursorPositionChanged, context(), [this] {
             const int caret = edit_->textCursor().position();
-            dispatch([this, caret] {
+            dispatch([this, caret, shown = edit_->toPlainText()] {
+                if (!model_.document() && modelText(shown) != model_.text())
+                    model_.setText(modelText(shown));
                 model_.SelStart = caret;
                 selStart_ = caret;
             });
@@ -35,8 +41,7 @@ class RichTextView : public ControlView {
     }
 
   private:
-    std::string modelText() const {
-        QString t = edit_->toPlainText();
+    std::string modelText(QString t) const {
         if (model_.text().find("\r\n") != std::string::npos) t.replace("\n", "\r\n");
         return t.toLatin1().toStdString();
     }
@@ -81,7 +86,7 @@ class RichTextView : public ControlView {
     std::optional<Value> readOwn(std::string_view p, int) const override {
         if (p == "Text") {
             if (edit_->toPlainText() == shown(model_.text())) return Value{model_.text()};
-            return Value{modelText()};
+            return Value{modelText(edit_->toPlainText())};
         }
         if (p == "SelStart") return number(edit_->textCursor().position());
         if (p == "FontBold") return number(edit_->font().bold());

@@ -2,7 +2,9 @@
 // readouts follow the model's Locked. Text, alignment, colour and font follow the model.
 #include "ui/qt/cell_edit.h"
 #include "ui/qt/colors.h"
+#include "ui/qt/edit_state.h"
 #include "ui/qt/fonts.h"
+#include "ui/qt/latin1_input.h"
 #include "ui/qt/views.h"
 
 namespace ui::qt {
@@ -14,8 +16,9 @@ class TextView : public ControlView {
     TextView(TextBox& c, CellEdit* e, Dispatch d)
         : ControlView(c, e, std::move(d)), model_(c), edit_(e) {
         edit_->setTextMargins(0, 0, 0, 0);
+        takeLatin1Only(edit_);
         edit_->onPress = [this] { dispatch([this] { model_.click(); }); };
-        QObject::connect(edit_, &QLineEdit::textEdited, [this](const QString& s) {
+        QObject::connect(edit_, &QLineEdit::textEdited, context(), [this](const QString& s) {
             dispatch([this, t = s.toLatin1().toStdString()] { model_.setText(t); });
         });
     }
@@ -42,11 +45,7 @@ class TextView : public ControlView {
             edit_->setPalette(p);
             back_ = model_.BackColor;
         }
-        const QString shown = QString::fromLatin1(model_.text());
-        if (edit_->text() != shown) {
-            edit_->setText(shown);
-            edit_->setCursorPosition(0);
-        }
+        showText(edit_, QString::fromLatin1(model_.text()), editState(edit_));
     }
 
     std::optional<Value> readOwn(std::string_view p, int) const override {

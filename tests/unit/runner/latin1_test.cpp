@@ -13,12 +13,4 @@ TEST(Latin1, ConvertsTheCharactersItHasAndRefusesOthers) {
     EXPECT_EQ(runner::latin1ToUtf8("Caf\xE9 \xFF"), "Caf\xC3\xA9 \xC3\xBF");
 }
 
-TEST(Latin1, ProgramTextsMatchInEitherEncoding) {
-    EXPECT_TRUE(runner::sameText("Caf\xC3\xA9", "Caf\xE9"));
-    EXPECT_TRUE(runner::sameText("Caf\xC3\xA9", "Caf\xC3\xA9"));
-    EXPECT_FALSE(runner::sameText("Cafe", "Caf\xE9"));
-    EXPECT_EQ(runner::displayText("Caf\xE9"), "Caf\xC3\xA9");
-    EXPECT_EQ(runner::displayText("Caf\xC3\xA9"), "Caf\xC3\xA9");
-}
-
 }  // namespace

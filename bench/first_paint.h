@@ -1,5 +1,7 @@
 // Ends the process with a line "widgets N" once a window has painted for the first time, so that
-// a harness can time process start to first paint.
+// a harness can time process start to first paint: the window's paint event comes first, its
+// widgets paint in the same turn of the event loop, and the process ends right after that turn.
+// Tearing the windows down is no part of the start-up.
 #pragma once
 
 #include <QApplication>
@@ -7,6 +9,7 @@
 #include <QObject>
 #include <QWidget>
 #include <cstdio>
+#include <cstdlib>
 
 class FirstPaint : public QObject {
   public:
@@ -16,9 +19,15 @@ class FirstPaint : public QObject {
     bool eventFilter(QObject* watched, QEvent* event) override {
         if (watched == window_ && event->type() == QEvent::Paint && !done_) {
             done_ = true;
-            std::printf("widgets %lld\n",
-                        static_cast<long long>(window_->findChildren<QWidget*>().size()));
-            QMetaObject::invokeMethod(qApp, &QApplication::quit, Qt::QueuedConnection);
+            QMetaObject::invokeMethod(
+                qApp,
+                [w = window_] {
+                    std::printf("widgets %lld\n",
+                                static_cast<long long>(w->findChildren<QWidget*>().size()));
+                    std::fflush(stdout);
+                    std::_Exit(0);
+                },
+                Qt::QueuedConnection);
         }
         return false;
     }

@@ -91,6 +91,9 @@ void wireMainWindow(Program& p, forms::MainForm& m) {
     m.mnubhelp.onClick = [&p] { p.window<help::BasicHelpForm>().Visible = true; };
     m.mnuchelp.onClick = [&p] { p.window<help::HelpViewerForm>().Visible = true; };
     m.mnuabout.onClick = [&p] { p.window<help::AboutForm>().Visible = true; };
+
+    // An item that runs nothing must not look as if it worked.
+    m.disableUnwiredMenuItems();
 }
 
 }  // namespace program

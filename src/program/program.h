@@ -37,9 +37,9 @@ class Program : public ui::Application {
     }
 
     // The main window's load event.
-    void start();
+    void start() override;
     // The program exit, as the menu's "Exit (Quit Program)".
-    void exit();
+    void exit() override;
     bool ended() const override { return ended_; }
 
     // Runs after every handled event: destroys the windows discarded meanwhile.

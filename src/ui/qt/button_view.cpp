@@ -26,7 +26,14 @@ class ButtonView : public ControlView {
         if (caption_ != model_.Caption || fontChanged) {
             const QString caption = QString::fromLatin1(model_.Caption);
             const QSize box(toPixels(model_.Width) - 2, toPixels(model_.Height) - 2);
-            button_->setFont(fitted(fontFor(model_.Font), caption, box, true));
+            const QFont base = fontFor(model_.Font);
+            const QFont font = fitted(base, caption, box, true);
+            // A caption that fits in the window's default font keeps the one it inherits.
+            if (sameFont(model_.Font, FontProps{}) && font == base) {
+                if (button_->testAttribute(Qt::WA_SetFont)) button_->setFont(QFont());
+            } else if (button_->font() != font) {
+                button_->setFont(font);
+            }
             button_->setText(caption);
             caption_ = model_.Caption;
             font_ = {model_.Font.FontName, model_.Font.FontSize, model_.Font.FontBold, model_.Width,
@@ -44,7 +51,7 @@ class ButtonView : public ControlView {
         if (p == "Caption") return text(button_->text());
         // Only a graphical button shows its colour; the style's face says nothing of the model's.
         if (p == "BackColor" && model_.Graphical)
-            return number(fromQColor(button_->palette().color(QPalette::Button), model_.BackColor));
+            return number(fromQColor(button_->face().value_or(QColor()), model_.BackColor));
         if (p == "FontBold") return number(button_->font().bold());
         return std::nullopt;
     }

@@ -1,5 +1,6 @@
 #include "ui/qt/canvas.h"
 
+#include <QPaintEvent>
 #include <QPainter>
 
 #include "ui/qt/colors.h"
@@ -39,6 +40,16 @@ void paintShape(QPainter& p, const Shape& s) {
     }
 }
 
+// The pixels a painted control may touch.
+QRect bounds(const Control& c) {
+    if (c.kind() != ControlKind::Line) return pixels(c);
+    const auto& l = static_cast<const Line&>(c);
+    const int pen = std::max(1, l.BorderWidth);
+    return QRect(QPoint(toPixels(l.X1), toPixels(l.Y1)), QPoint(toPixels(l.X2), toPixels(l.Y2)))
+        .normalized()
+        .adjusted(-pen, -pen, pen, pen);
+}
+
 void paintLine(QPainter& p, const Line& l) {
     p.setPen(QPen(toQColor(l.BorderColor), std::max(1, l.BorderWidth)));
     p.drawLine(QPoint(toPixels(l.X1), toPixels(l.Y1)), QPoint(toPixels(l.X2), toPixels(l.Y2)));
@@ -47,6 +58,8 @@ void paintLine(QPainter& p, const Line& l) {
 }  // namespace
 
 Canvas::Canvas(const Form& form, QWidget* parent) : QWidget(parent) {
+    // It fills what it repaints: the window beneath never needs to.
+    setAttribute(Qt::WA_OpaquePaintEvent);
     for (const Control* c : form.controls())
         if (c->kind() == ControlKind::Shape || c->kind() == ControlKind::Line)
             painted_.push_back(c);
@@ -78,10 +91,13 @@ void Canvas::sync() {
     update();
 }
 
-void Canvas::paintEvent(QPaintEvent*) {
+void Canvas::paintEvent(QPaintEvent* e) {
     QPainter p(this);
+    // A widget's repaint exposes only its own box: most of the drawing lies elsewhere.
+    const QRect exposed = e->rect();
+    p.fillRect(exposed, palette().color(QPalette::Window));
     for (const Control* c : painted_) {
-        if (!c->Visible) continue;
+        if (!c->Visible || !exposed.intersects(bounds(*c))) continue;
         if (c->kind() == ControlKind::Line)
             paintLine(p, *static_cast<const Line*>(c));
         else

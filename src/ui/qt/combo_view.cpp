@@ -1,6 +1,7 @@
 // A combo box: choosing an entry runs setListIndex (and so Click); typing runs setText (and so
 // Change). The list, the selected entry and the text follow the model.
 #include <QComboBox>
+#include <QCompleter>
 #include <QLineEdit>
 
 #include "ui/qt/edit_state.h"
@@ -33,8 +34,13 @@ class ComboView : public ControlView {
         // and where, is put back when it is what the model holds.
         const EditState before = editState(edit);
         if (items_ != model_.list()) {
+            // One insertion of the whole list: item by item, the list view lays itself out anew
+            // for each.
+            QStringList items;
+            items.reserve(static_cast<qsizetype>(model_.list().size()));
+            for (const std::string& item : model_.list()) items.append(QString::fromLatin1(item));
             box_->clear();
-            for (const std::string& item : model_.list()) box_->addItem(QString::fromLatin1(item));
+            box_->addItems(items);
             items_ = model_.list();
         }
         if (box_->currentIndex() != model_.listIndex()) box_->setCurrentIndex(model_.listIndex());
@@ -59,8 +65,11 @@ class ComboView : public ControlView {
 
 QComboBox* makeBox(QWidget* parent) {
     auto* box = new QComboBox(parent);
-    box->setEditable(true);
-    // The model owns the list: typing adds no entry and completes nothing.
+    // The model owns the list: typing adds no entry and completes nothing. A line edit that
+    // comes with a completer of its own spares the box building a default one over its list.
+    auto* edit = new QLineEdit(box);
+    edit->setCompleter(new QCompleter(edit));
+    box->setLineEdit(edit);
     box->setInsertPolicy(QComboBox::NoInsert);
     box->setCompleter(nullptr);
     box->setMaxVisibleItems(20);

@@ -1,36 +1,76 @@
 #include "ui/qt/face_button.h"
 
-#include <QStyleOptionButton>
-#include <QStylePainter>
+#include <QEvent>
+#include <QPainter>
+
+#include "ui/qt/text_layouts.h"
 
 namespace ui::qt {
 
+FaceButton::FaceButton(QWidget* parent) : QPushButton(parent) {
+    setAttribute(Qt::WA_OpaquePaintEvent);
+}
+
 void FaceButton::setFace(std::optional<QColor> face) {
+    if (face == face_) return;
     face_ = face;
-    QPalette p = palette();
-    p.setColor(QPalette::Button, face ? *face : QPalette().color(QPalette::Button));
-    setPalette(p);
     update();
 }
 
-// An ampersand marks the access key, drawn underlined, as the button takes it (Alt and the key).
+bool FaceButton::event(QEvent* e) {
+    const bool handled = QPushButton::event(e);
+    // The style's polish clears the attribute for buttons it draws itself; this one draws itself.
+    if (e->type() == QEvent::Polish) setAttribute(Qt::WA_OpaquePaintEvent);
+    return handled;
+}
+
+void FaceButton::changeEvent(QEvent* e) {
+    // A new font lays the caption out again.
+    if (e->type() == QEvent::FontChange) stale_ = true;
+    QPushButton::changeEvent(e);
+}
+
 void FaceButton::paintEvent(QPaintEvent*) {
-    QStylePainter p(this);
+    QPainter p(this);
     if (face_) {
         p.fillRect(rect(), isDown() ? face_->darker(120) : *face_);
         p.setPen(QColor(0x40, 0x40, 0x40));
         p.drawRect(rect().adjusted(0, 0, -1, -1));
     } else {
-        QStyleOptionButton option;
-        initStyleOption(&option);
-        option.text.clear();
-        option.icon = QIcon();
-        p.drawControl(QStyle::CE_PushButtonBevel, option);
+        // A raised panel, sunken while pressed, drawn in fills: the style's bevel is rendered into
+        // a pixmap for every button size, and the window has many sizes.
+        const QRect r = rect();
+        const QPalette& pal = palette();
+        const bool down = isDown() || isChecked();
+        p.fillRect(r, pal.color(QPalette::Button));
+        const QColor lit = pal.color(down ? QPalette::Dark : QPalette::Light);
+        const QColor shade = pal.color(down ? QPalette::Light : QPalette::Dark);
+        p.fillRect(QRect(r.left(), r.top(), r.width(), 1), lit);
+        p.fillRect(QRect(r.left(), r.top(), 1, r.height()), lit);
+        p.fillRect(QRect(r.left(), r.bottom(), r.width(), 1), shade);
+        p.fillRect(QRect(r.right(), r.top(), 1, r.height()), shade);
+        p.fillRect(QRect(r.left() + 1, r.bottom() - 1, r.width() - 2, 1), pal.color(QPalette::Mid));
+        p.fillRect(QRect(r.right() - 1, r.top() + 1, 1, r.height() - 2), pal.color(QPalette::Mid));
     }
+    if (hasFocus()) {
+        p.setPen(QPen(palette().color(QPalette::WindowText), 1, Qt::DotLine));
+        p.drawRect(rect().adjusted(3, 3, -4, -4));
+    }
+    const QRect box = rect().adjusted(1, 1, -1, -1);
     p.setPen(
         palette().color(isEnabled() ? QPalette::Active : QPalette::Disabled, QPalette::ButtonText));
-    p.drawText(rect().adjusted(1, 1, -1, -1),
-               Qt::AlignCenter | Qt::TextWordWrap | Qt::TextShowMnemonic, text());
+    // An ampersand marks the access key, drawn underlined, as the button takes it (Alt and the
+    // key); the few such captions are drawn directly.
+    if (text().contains('&')) {
+        p.drawText(box, Qt::AlignCenter | Qt::TextWordWrap | Qt::TextShowMnemonic, text());
+        return;
+    }
+    if (stale_ || caption_.text() != text() || caption_.textWidth() != box.width()) {
+        caption_ = laidOut(text(), font(), box.width());
+        stale_ = false;
+    }
+    const QSizeF size = caption_.size();
+    p.drawStaticText(QPointF(box.left(), box.top() + (box.height() - size.height()) / 2), caption_);
 }
 
 }  // namespace ui::qt

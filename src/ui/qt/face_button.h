@@ -1,8 +1,10 @@
 // A push button that draws its caption word-wrapped, as the design's buttons do, and, when it
-// has a face colour, a flat face of that colour (the piano keys and their marks).
+// has a face colour, a flat face of that colour (the piano keys and their marks). It paints its
+// whole box itself, so a press or a new colour repaints the button alone, not what lies beneath.
 #pragma once
 
 #include <QPushButton>
+#include <QStaticText>
 #include <optional>
 
 namespace ui::qt {
@@ -10,17 +12,22 @@ namespace ui::qt {
 class FaceButton : public QPushButton {
     Q_OBJECT
   public:
-    using QPushButton::QPushButton;
-    // The colour of a graphical button, kept in the palette's Button role; nothing for the style's
-    // own face.
+    explicit FaceButton(QWidget* parent);
+    // The colour of a graphical button; nothing for the style's own face. Kept here, not in the
+    // palette: a palette change would make the toolkit work out again which widgets cover which.
     void setFace(std::optional<QColor> face);
-    bool hasFace() const { return face_.has_value(); }
+    std::optional<QColor> face() const { return face_; }
 
   protected:
+    bool event(QEvent* e) override;
     void paintEvent(QPaintEvent*) override;
+    void changeEvent(QEvent* e) override;
 
   private:
     std::optional<QColor> face_;
+    // The caption laid out for its font and box, drawn as often as the button is.
+    QStaticText caption_;
+    bool stale_ = true;
 };
 
 }  // namespace ui::qt

@@ -52,6 +52,11 @@ QFont fontFor(const FontProps& props) {
 }
 
 QFont fitted(QFont font, const QString& text, QSize box, bool wrap) {
+    // Most captions fit on one line: measuring that is far cheaper than laying out the wrap.
+    const QFontMetrics metrics(font);
+    if (metrics.horizontalAdvance(text) <= box.width() && metrics.height() <= box.height() &&
+        !text.contains('\n'))
+        return font;
     const int flags = Qt::AlignCenter | (wrap ? Qt::TextWordWrap : 0);
     while (font.pointSizeF() > kMinimumPointSize) {
         const QRect need = QFontMetrics(font).boundingRect(QRect(QPoint(), box), flags, text);
@@ -61,11 +66,18 @@ QFont fitted(QFont font, const QString& text, QSize box, bool wrap) {
     return font;
 }
 
+bool sameFont(const FontProps& a, const FontProps& b) {
+    return a.FontName == b.FontName && a.FontSize == b.FontSize && a.FontBold == b.FontBold;
+}
+
 void FontFollower::apply(QWidget* widget, const FontProps& props) {
-    const auto font = std::tuple(props.FontName, props.FontSize, props.FontBold);
-    if (last_ == font) return;
+    if (last_ ? sameFont(*last_, props) : sameFont(props, FontProps{})) {
+        // A widget of the design's default font keeps the one its window gives all of them.
+        last_ = props;
+        return;
+    }
     widget->setFont(fontFor(props));
-    last_ = font;
+    last_ = props;
 }
 
 }  // namespace ui::qt

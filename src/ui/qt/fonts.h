@@ -18,13 +18,16 @@ QFont fontFor(const FontProps& props);
 // when wrap is set).
 QFont fitted(QFont font, const QString& text, QSize box, bool wrap);
 
-// Gives a widget the font of its model whenever the model's font has changed since last time.
+bool sameFont(const FontProps& a, const FontProps& b);
+
+// Gives a widget the font of its model whenever the model's font has changed since last time. A
+// window gives all its widgets the design's default font, so a widget of that font is left alone.
 class FontFollower {
   public:
     void apply(QWidget* widget, const FontProps& props);
 
   private:
-    std::optional<std::tuple<std::string, int, bool>> last_;
+    std::optional<FontProps> last_;
 };
 
 }  // namespace ui::qt

@@ -5,6 +5,7 @@
 #include <QMenuBar>
 
 #include "ui/qt/canvas.h"
+#include "ui/qt/fonts.h"
 #include "ui/qt/menu_bar.h"
 
 namespace ui::qt {
@@ -16,6 +17,8 @@ FormWindow::FormWindow(Form& form, Dispatch dispatch)
     };
     setObjectName(QString::fromLatin1(name_));
     setCentralWidget(canvas_);
+    // The font most controls have: set once here rather than on each of them.
+    canvas_->setFont(fontFor(FontProps{}));
     // The window takes the size of its client area and menu bar; the user does not resize it.
     if (!form.Resizable) layout()->setSizeConstraint(QLayout::SetFixedSize);
     if (!form.menuBar().empty()) menus_ = std::make_unique<MenuBarView>(form, menuBar(), dispatch_);

@@ -1,7 +1,6 @@
-// A frame: a group box border with its caption. It takes no input, so clicks pass through to
-// whatever lies beneath.
-#include <QGroupBox>
-
+// A frame: a border with its caption. It takes no input, so clicks pass through to whatever lies
+// beneath.
+#include "ui/qt/frame_box.h"
 #include "ui/qt/views.h"
 
 namespace ui::qt {
@@ -10,10 +9,8 @@ namespace {
 
 class FrameView : public ControlView {
   public:
-    FrameView(Frame& c, QGroupBox* g, Dispatch d)
-        : ControlView(c, g, std::move(d)), model_(c), box_(g) {
-        box_->setAttribute(Qt::WA_TransparentForMouseEvents);
-    }
+    FrameView(Frame& c, FrameBox* g, Dispatch d)
+        : ControlView(c, g, std::move(d)), model_(c), box_(g) {}
 
   private:
     void syncOwn() override {
@@ -29,14 +26,14 @@ class FrameView : public ControlView {
     }
 
     Frame& model_;
-    QGroupBox* box_;
+    FrameBox* box_;
     std::optional<std::string> caption_;
 };
 
 }  // namespace
 
 std::unique_ptr<ControlView> makeFrameView(Frame& c, QWidget* parent, Dispatch d) {
-    return std::make_unique<FrameView>(c, new QGroupBox(parent), std::move(d));
+    return std::make_unique<FrameView>(c, new FrameBox(parent), std::move(d));
 }
 
 }  // namespace ui::qt

@@ -1,5 +1,7 @@
 #include "ui/qt/readout_box.h"
 
+#include "ui/qt/text_layouts.h"
+
 #include <QMouseEvent>
 #include <QPainter>
 
@@ -13,6 +15,13 @@ ReadoutBox::ReadoutBox(QWidget* parent) : QWidget(parent) {
 void ReadoutBox::setText(const QString& text) {
     if (text == text_) return;
     text_ = text;
+    stale_ = true;
+    update();
+}
+
+void ReadoutBox::setBackground(const QColor& colour) {
+    if (colour == background_) return;
+    background_ = colour;
     update();
 }
 
@@ -25,17 +34,26 @@ void ReadoutBox::setAlignment(Qt::Alignment alignment) {
 void ReadoutBox::paintEvent(QPaintEvent*) {
     QPainter p(this);
     const QRect r = rect();
-    p.fillRect(r, palette().color(QPalette::Base));
-    // A sunken edge: dark above and left, light below and right.
-    p.setPen(palette().color(QPalette::Dark));
-    p.drawLine(r.topLeft(), r.topRight());
-    p.drawLine(r.topLeft(), r.bottomLeft());
-    p.setPen(palette().color(QPalette::Light));
-    p.drawLine(r.bottomLeft(), r.bottomRight());
-    p.drawLine(r.topRight(), r.bottomRight());
+    p.fillRect(r, background_);
+    // A sunken edge, dark above and left, light below and right, in one-pixel fills (far cheaper
+    // than pen strokes).
+    const QColor dark = palette().color(QPalette::Dark), light = palette().color(QPalette::Light);
+    p.fillRect(QRect(r.left(), r.top(), r.width(), 1), dark);
+    p.fillRect(QRect(r.left(), r.top(), 1, r.height()), dark);
+    p.fillRect(QRect(r.left(), r.bottom(), r.width(), 1), light);
+    p.fillRect(QRect(r.right(), r.top(), 1, r.height()), light);
     p.setPen(palette().color(isEnabled() ? QPalette::Active : QPalette::Disabled, QPalette::Text));
-    const QRect inner = r.adjusted(2, 1, -2, -1);
-    p.drawText(inner, static_cast<int>(alignment_), text_);
+    const QRectF inner = QRectF(r).adjusted(2, 1, -2, -1);
+    if (stale_ || laidOutFor_ != font()) {
+        shown_ = laidOut(text_, font());
+        laidOutFor_ = font();
+        stale_ = false;
+    }
+    const QSizeF size = shown_.size();
+    const qreal x = alignment_ & Qt::AlignRight     ? inner.right() - size.width()
+                    : alignment_ & Qt::AlignHCenter ? inner.center().x() - size.width() / 2
+                                                    : inner.left();
+    p.drawStaticText(QPointF(x, inner.center().y() - size.height() / 2), shown_);
 }
 
 void ReadoutBox::mousePressEvent(QMouseEvent* e) {

@@ -3,6 +3,7 @@
 // that the program fills and the user only clicks.
 #pragma once
 
+#include <QStaticText>
 #include <QWidget>
 #include <functional>
 
@@ -16,6 +17,10 @@ class ReadoutBox : public QWidget {
     QString text() const { return text_; }
     void setText(const QString& text);
     Qt::Alignment alignment() const { return alignment_; }
+    // Its own colour, not the palette's: a palette change would make the toolkit work out again
+    // which of the window's many widgets cover which.
+    QColor background() const { return background_; }
+    void setBackground(const QColor& colour);
     void setAlignment(Qt::Alignment alignment);
     std::function<void()> onPress;
 
@@ -25,6 +30,10 @@ class ReadoutBox : public QWidget {
 
   private:
     QString text_;
+    QColor background_ = Qt::white;
+    QStaticText shown_;  // the text laid out, drawn at every repaint
+    QFont laidOutFor_;
+    bool stale_ = true;
     Qt::Alignment alignment_ = Qt::AlignLeft | Qt::AlignVCenter;
 };
 

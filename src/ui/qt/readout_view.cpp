@@ -22,19 +22,19 @@ class ReadoutView : public ControlView {
         const Qt::Alignment align = horizontalAlignment(model_.Alignment);
         box_->setAlignment(align | Qt::AlignVCenter);
         if (back_ != model_.BackColor) {
-            QPalette p = box_->palette();
-            p.setColor(QPalette::Base, toQColor(model_.BackColor));
-            box_->setPalette(p);
-            box_->update();
+            box_->setBackground(toQColor(model_.BackColor));
             back_ = model_.BackColor;
         }
-        box_->setText(QString::fromLatin1(model_.text()));
+        // Most syncs find most readouts as they were: compare before converting.
+        if (text_ != model_.text()) {
+            box_->setText(QString::fromLatin1(model_.text()));
+            text_ = model_.text();
+        }
     }
 
     std::optional<Value> readOwn(std::string_view p, int) const override {
         if (p == "Text") return text(box_->text());
-        if (p == "BackColor")
-            return number(fromQColor(box_->palette().color(QPalette::Base), model_.BackColor));
+        if (p == "BackColor") return number(fromQColor(box_->background(), model_.BackColor));
         if (p == "Locked") return number(1);
         if (p == "FontBold") return number(box_->font().bold());
         return std::nullopt;
@@ -43,6 +43,7 @@ class ReadoutView : public ControlView {
     TextBox& model_;
     ReadoutBox* box_;
     std::optional<Color> back_;
+    std::optional<std::string> text_;
     FontFollower font_;
 };
 

@@ -19,6 +19,9 @@ if [ -z "${HARMOVEL_E2E_DISPLAY:-}" ]; then
     exec xvfb-run -a -s "-screen 0 1280x1024x24" env HARMOVEL_E2E_DISPLAY=1 sh "$0" "$@"
 fi
 
+# Only a leak in the system's D-Bus library is forgiven; any other sanitizer report fails.
+export LSAN_OPTIONS="suppressions=$here/../qt/lsan.supp:print_suppressions=0"
+
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 fail() {

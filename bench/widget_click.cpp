@@ -1,7 +1,7 @@
 // A key click through the real widgets, from the mouse press to the end of the repaint it causes,
 // against a button click in a bare window of as many widgets, measured side by side in one run
 // on the platform the caller chose (offscreen by default). Prints the median of each and their
-// ratio.
+// ratio; then a chord button, which builds a chord and marks it everywhere.
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QPushButton>
@@ -65,9 +65,16 @@ int main(int argc, char** argv) {
         program_times.push_back(clickAndPaint(program_targets[static_cast<std::size_t>(i % 5)]));
         bare_times.push_back(clickAndPaint(bare_target));
     }
-    const double p = median(program_times), b = median(bare_times);
+    // A chord built on C with full marking, each of the 28 chord buttons in turn.
+    clickAndPaint(program_targets[0]);
+    clickAndPaint(program_targets[1]);
+    std::vector<double> chord_times;
+    for (int i = 0; i < rounds; ++i)
+        chord_times.push_back(clickAndPaint(binding.widget(program.main().Crd[i % 28])));
+    const double p = median(program_times), b = median(bare_times), c = median(chord_times);
     std::printf("key click through the program's widgets: %.1f us (median of %d)\n", p, rounds);
+    std::printf("chord button through the program's widgets: %.1f us\n", c);
     std::printf("button click in a bare window of %d widgets: %.1f us\n", widgets, b);
-    std::printf("ratio %.2f\n", p / b);
+    std::printf("ratio %.2f (key click), %.2f (chord button)\n", p / b, c / b);
     return 0;
 }

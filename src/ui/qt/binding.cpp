@@ -46,6 +46,9 @@ void Binding::sync() {
         for (Form* f : forms) {
             auto it = std::find_if(windows_.begin(), windows_.end(),
                                    [f](const FormWindow* w) { return &w->form() == f; });
+            // A window is built when it is first shown: the custom editor, say, exists hidden
+            // from the start and may never be opened.
+            if (it == windows_.end() && !f->Visible) continue;
             FormWindow* w =
                 it != windows_.end()
                     ? *it

@@ -142,6 +142,12 @@ std::string broken(program::Program& p) {
     const auto& num = p.state.notecells.num;
     for (std::size_t i = 1; i < 6; ++i)
         if (num[i] < num[i - 1]) return "note cells out of order";
+    // A row takes a chord only while the line has room for it.
+    const auto& camera = p.state.camera;
+    if (camera.snapwidth < 0 || camera.rowwidth < 0 ||
+        (p.state.charsperline > 0 && camera.rowwidth > p.state.charsperline))
+        return "row width " + std::to_string(camera.rowwidth) + " outside 0 to " +
+               std::to_string(p.state.charsperline);
     bool gap = false;
     for (const std::string& name : p.state.customnames) {
         if (name.empty())

@@ -1,5 +1,6 @@
 #include "files/arrange_form.h"
 
+#include "ui/layout.h"
 namespace files {
 
 namespace {
@@ -7,13 +8,6 @@ namespace {
 constexpr int kRows = 17;
 constexpr int kColumnWidth = 3840, kRowHeight = 345;
 constexpr int kFirstRow = 1080;
-
-void place(ui::Control& c, int left, int top, int width, int height) {
-    c.Left = left;
-    c.Top = top;
-    c.Width = width;
-    c.Height = height;
-}
 
 }  // namespace
 

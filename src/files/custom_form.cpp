@@ -1,17 +1,11 @@
 #include "files/custom_form.h"
 
 #include <array>
+#include "ui/layout.h"
 
 namespace files {
 
 namespace {
-
-void place(ui::Control& c, int left, int top, int width, int height) {
-    c.Left = left;
-    c.Top = top;
-    c.Width = width;
-    c.Height = height;
-}
 
 struct Text {
     const char* caption;

@@ -6,29 +6,11 @@
 #include "theory/chord_types.h"
 #include "theory/note_names.h"
 #include "theory/standard_tuning.h"
+#include "ui/layout.h"
 
 namespace forms {
 
 namespace {
-
-void place(ui::Control& c, int left, int top, int width, int height) {
-    c.Left = left;
-    c.Top = top;
-    c.Width = width;
-    c.Height = height;
-}
-
-void button(ui::CommandButton& b, const char* caption, int left, int top, int width, int height,
-            const char* tip = "") {
-    b.Caption = caption;
-    b.ToolTipText = tip;
-    place(b, left, top, width, height);
-}
-
-void setLabel(ui::Label& l, const char* caption, int left, int top, int width, int height = 255) {
-    l.Caption = caption;
-    place(l, left, top, width, height);
-}
 
 void readout(ui::TextBox& t, int left, int top, int width, int height) {
     place(t, left, top, width, height);
@@ -89,10 +71,10 @@ void MainForm::layoutKeyboard() {
 void MainForm::layoutReadouts() {
     place(Frame1, 60, 2400, 4335, 2340);
     add(Frame1);
-    setLabel(Label1, " Data Output", 1440, 2280, 1335);
-    setLabel(Label2, "Notes:", 120, 2760, 855);
-    setLabel(Label3, "Chord:", 120, 3480, 855);
-    setLabel(Label4, "Also:", 120, 4200, 855);
+    ui::label(Label1, " Data Output", 1440, 2280, 1335);
+    ui::label(Label2, "Notes:", 120, 2760, 855);
+    ui::label(Label3, "Chord:", 120, 3480, 855);
+    ui::label(Label4, "Also:", 120, 4200, 855);
     for (ui::Label* l : {&Label1, &Label2, &Label3, &Label4}) add(*l);
     for (int i = 0; i < 6; ++i) readout(note[i], 1080 + 540 * i, 2760, 495, 435);
     readout(note[6], 1320, 3480, 495, 435);
@@ -109,7 +91,7 @@ void MainForm::layoutReadouts() {
 void MainForm::layoutChordButtons() {
     place(Frame2, 4380, 2000, 5895, 2750);
     add(Frame2);
-    setLabel(Label6, " Chord Input", 6420, 1840, 1215);
+    ui::label(Label6, " Chord Input", 6420, 1840, 1215);
     add(Label6);
     static constexpr std::array<int, 4> lefts{4440, 5880, 7320, 8760};
     for (std::size_t row = 0; row < theory::kChordButtonGrid.size(); ++row) {
@@ -141,10 +123,10 @@ void MainForm::layoutInstrumentRow() {
     place(cbopreset, 7080, 4800, 2115, 360);
     cbopreset.ToolTipText = "options - arrows adjust either to move up and down, or to select";
     button(optu, ">", 9240, 4800, 375, 375, "option adjust higher");
-    setLabel(Label10, "Family", 1320, 5160, 1095);
-    setLabel(Label5, "View", 3000, 5160, 855);
-    setLabel(Label24, "Instruments / Tuning", 4440, 5160, 1935);
-    setLabel(Label25, "Capo / Bar Adjust", 6960, 5205, 1935);
+    ui::label(Label10, "Family", 1320, 5160, 1095);
+    ui::label(Label5, "View", 3000, 5160, 855);
+    ui::label(Label24, "Instruments / Tuning", 4440, 5160, 1935);
+    ui::label(Label25, "Capo / Bar Adjust", 6960, 5205, 1935);
     for (ui::Control* c :
          std::initializer_list<ui::Control*>{&cbotype, &cboleft, &cbotuning, &optd, &cbopreset,
                                              &optu, &Label10, &Label5, &Label24, &Label25})
@@ -178,7 +160,7 @@ void MainForm::layoutFretboard() {
     capo2.Visible = false;
     add(capo);
     add(capo2);
-    setLabel(Label9, " kestrin", 180, 6000, 975, 375);
+    ui::label(Label9, " kestrin", 180, 6000, 975, 375);
     Label9.Font.FontName = "Script";
     Label9.Font.FontSize = 12;
     Label9.ForeColor = 0xFFFFFF;
@@ -187,8 +169,8 @@ void MainForm::layoutFretboard() {
 }
 
 void MainForm::layoutTransposer() {
-    setLabel(Label7, " transpose", 240, 7680, 1335);
-    setLabel(Label8, "line up the notes", 120, 7950, 1935);
+    ui::label(Label7, " transpose", 240, 7680, 1335);
+    ui::label(Label8, "line up the notes", 120, 7950, 1935);
     add(Label7);
     add(Label8);
     button(topl, "<", 2160, 7680, 315, 255, "left adjust");

@@ -1,19 +1,9 @@
 #include "help/about_form.h"
 
 #include <initializer_list>
+#include "ui/layout.h"
 
 namespace help {
-
-namespace {
-
-void place(ui::Control& c, int left, int top, int width, int height) {
-    c.Left = left;
-    c.Top = top;
-    c.Width = width;
-    c.Height = height;
-}
-
-}  // namespace
 
 AboutForm::AboutForm() : ui::Form(std::string(kName)) {
     Caption = "   kestrin Harmovel - chord calculator";

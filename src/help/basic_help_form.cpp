@@ -2,6 +2,7 @@
 
 #include <array>
 #include <string_view>
+#include "ui/layout.h"
 
 #include "forms/main_form.h"
 
@@ -95,13 +96,6 @@ constexpr std::array<PictureLabel, BasicHelpForm::kPictureLabels> kPictureLabelR
 
 constexpr ui::Color kHeadingColor = 0x800000;
 constexpr ui::Color kTagColor = 0xC0FFFF;
-
-void place(ui::Control& c, int left, int top, int width, int height) {
-    c.Left = left;
-    c.Top = top;
-    c.Width = width;
-    c.Height = height;
-}
 
 }  // namespace
 

@@ -3,8 +3,8 @@
 #include <fstream>
 #include <system_error>
 
-#include "latin1.h"
 #include "scenario_run.h"
+#include "theory/latin1.h"
 
 namespace runner {
 

@@ -4,8 +4,8 @@
 #include <fstream>
 #include <sstream>
 
-#include "latin1.h"
 #include "scenario_run.h"
+#include "theory/latin1.h"
 
 namespace runner {
 
@@ -23,7 +23,7 @@ std::string numberText(std::int64_t n, bool hex) {
 
 std::string shown(const ui::Value& v, bool hex) {
     if (const auto* n = std::get_if<std::int64_t>(&v)) return numberText(*n, hex);
-    return quoteText(latin1ToUtf8(std::get<std::string>(v)));
+    return quoteText(theory::latin1ToUtf8(std::get<std::string>(v)));
 }
 
 // Numbers compare as numbers, texts exactly; a number read against a text compares its
@@ -54,8 +54,8 @@ std::string title(const ui::Message& m) {
 }
 
 std::string describe(const ui::Message& m) {
-    return quoteText(latin1ToUtf8(m.text)) + " icon " + iconName(m.icon) + " title " +
-           quoteText(latin1ToUtf8(title(m)));
+    return quoteText(theory::latin1ToUtf8(m.text)) + " icon " + iconName(m.icon) + " title " +
+           quoteText(theory::latin1ToUtf8(title(m)));
 }
 
 std::optional<std::string> fileBytes(const std::string& path) {
@@ -95,7 +95,7 @@ Problem ScenarioRun::expectFile(const std::string& name, const std::string& cont
     std::optional<std::string> actual = fileBytes(path(name));
     if (!actual) return std::string("found no file");
     if (*actual == content) return std::nullopt;
-    return "found " + quoteText(latin1ToUtf8(*actual));
+    return "found " + quoteText(theory::latin1ToUtf8(*actual));
 }
 
 Problem ScenarioRun::expectNoFile(const std::string& name) const {
@@ -103,19 +103,19 @@ Problem ScenarioRun::expectNoFile(const std::string& name) const {
         return std::string("a file read must lie in the start-up directory");
     if (!std::filesystem::exists(path(name))) return std::nullopt;
     std::optional<std::string> actual = fileBytes(path(name));
-    return "found a file holding " + quoteText(latin1ToUtf8(actual.value_or("")));
+    return "found a file holding " + quoteText(theory::latin1ToUtf8(actual.value_or("")));
 }
 
 Problem ScenarioRun::expectPrinted(const std::string& text) const {
     if (platform_.printed.empty()) return std::string("found nothing printed");
     const std::string& last = platform_.printed.back();
     if (text == last) return std::nullopt;
-    return "found " + quoteText(latin1ToUtf8(last));
+    return "found " + quoteText(theory::latin1ToUtf8(last));
 }
 
 Problem ScenarioRun::expectNothingPrinted() const {
     if (platform_.printed.empty()) return std::nullopt;
-    return "found printed " + quoteText(latin1ToUtf8(platform_.printed.back()));
+    return "found printed " + quoteText(theory::latin1ToUtf8(platform_.printed.back()));
 }
 
 Problem ScenarioRun::expectBeeps(std::int64_t count) const {

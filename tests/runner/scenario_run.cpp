@@ -4,8 +4,8 @@
 #include <filesystem>
 
 #include "core_driver.h"
-#include "latin1.h"
 #include "program_factory.h"
+#include "theory/latin1.h"
 
 namespace runner {
 
@@ -41,7 +41,7 @@ bool menuPath(const ui::MenuItem& top, const ui::Control& item,
 // Scenario files are UTF-8; the program holds Latin-1. Every text of a statement is converted
 // once, here, so that each statement compares and types the program's own bytes.
 bool toLatin1(std::string& text) {
-    std::optional<std::string> bytes = utf8ToLatin1(text);
+    std::optional<std::string> bytes = theory::utf8ToLatin1(text);
     if (bytes) text = std::move(*bytes);
     return bytes.has_value();
 }

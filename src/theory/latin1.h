@@ -1,14 +1,14 @@
-// Scenario files are UTF-8; the program's files are single-byte Latin-1 text.
+// The program holds its texts as single-byte Latin-1; scenario files and the terminal speak UTF-8.
 #pragma once
 
 #include <optional>
 #include <string>
 #include <string_view>
 
-namespace runner {
+namespace theory {
 
 // Nothing when the text is no valid UTF-8 or holds a character beyond U+00FF.
 std::optional<std::string> utf8ToLatin1(std::string_view utf8);
 std::string latin1ToUtf8(std::string_view latin1);
 
-}  // namespace runner
+}  // namespace theory

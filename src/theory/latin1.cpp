@@ -1,6 +1,6 @@
-#include "latin1.h"
+#include "theory/latin1.h"
 
-namespace runner {
+namespace theory {
 
 std::optional<std::string> utf8ToLatin1(std::string_view utf8) {
     std::string out;
@@ -33,4 +33,4 @@ std::string latin1ToUtf8(std::string_view latin1) {
     return out;
 }
 
-}  // namespace runner
+}  // namespace theory

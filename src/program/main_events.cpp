@@ -69,24 +69,12 @@ void wireMainWindow(Program& p, forms::MainForm& m) {
 
     wireSoundMenu(p, m);
     // The chord camera and the "Print Chords" menu.
-    const auto print = [&p](void (*procedure)(print::PrintContext&)) {
-        return [&p, procedure] {
-            print::PrintContext ctx = printcontext(p);
-            procedure(ctx);
-        };
-    };
-    m.cordcam.onClick = m.mnusnap.onClick = print(print::photochord);
+    m.cordcam.onClick = m.mnusnap.onClick = printcommand(p, print::photochord);
     m.mnuviewprint.onClick = [&p] { p.window<print::ComposerForm>().Visible = true; };
-    m.mnuguitar.onClick = [&p] {
-        print::PrintContext ctx = printcontext(p);
-        print::setprinttype(ctx, print::kStringedChords);
-    };
-    m.mnupiano.onClick = [&p] {
-        print::PrintContext ctx = printcontext(p);
-        print::setprinttype(ctx, print::kKeyboardChords);
-    };
-    m.mnuphotoclear.onClick = print(print::mnuphotoclear_Click);
-    m.mnuprintchord.onClick = print(print::chordprint);
+    m.mnuguitar.onClick = printkindcommand(p, print::setprinttype, print::kStringedChords);
+    m.mnupiano.onClick = printkindcommand(p, print::setprinttype, print::kKeyboardChords);
+    m.mnuphotoclear.onClick = printcommand(p, print::mnuphotoclear_Click);
+    m.mnuprintchord.onClick = printcommand(p, print::chordprint);
     // The Help menu: each window opens modeless, created on first use.
     m.mnubhelp.onClick = [&p] { p.window<help::BasicHelpForm>().Visible = true; };
     m.mnuchelp.onClick = [&p] { p.window<help::HelpViewerForm>().Visible = true; };

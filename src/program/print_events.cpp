@@ -20,16 +20,25 @@ print::PrintContext printcontext(Program& p) {
             [&p]() -> print::QuestionForm& { return p.window<print::QuestionForm>(); }};
 }
 
+std::function<void()> printcommand(Program& p, void (*procedure)(print::PrintContext&)) {
+    return [&p, procedure] {
+        print::PrintContext ctx = printcontext(p);
+        procedure(ctx);
+    };
+}
+
+std::function<void()> printkindcommand(Program& p,
+                                       void (*procedure)(print::PrintContext&, std::uint8_t),
+                                       std::uint8_t kind) {
+    return [&p, procedure, kind] {
+        print::PrintContext ctx = printcontext(p);
+        procedure(ctx, kind);
+    };
+}
+
 void wireComposer(Program& p, print::ComposerForm& c) {
     forms::SharedState& s = p.state;
     ui::Platform& platform = p.platform;
-    // Every event builds its context anew: the window may be discarded and made again.
-    const auto with = [&p](void (*procedure)(print::PrintContext&)) {
-        return [&p, procedure] {
-            print::PrintContext ctx = printcontext(p);
-            procedure(ctx);
-        };
-    };
     const auto on = [&p, &c](void (*procedure)(print::ComposerForm&, print::PrintContext&)) {
         return [&p, &c, procedure] {
             print::PrintContext ctx = printcontext(p);
@@ -38,9 +47,9 @@ void wireComposer(Program& p, print::ComposerForm& c) {
     };
     c.onClose = c.cmdret.onClick =
         c.mnuexit.onClick = [&c, &s, &platform] { print::mexit(c, s, platform); };
-    c.cmdshow.onClick = with(print::printfill);
-    c.cmdprint.onClick = c.mnuprint.onClick = with(print::chordprint);
-    c.cmdclear.onClick = with(print::allclear);
+    c.cmdshow.onClick = printcommand(p, print::printfill);
+    c.cmdprint.onClick = c.mnuprint.onClick = printcommand(p, print::chordprint);
+    c.cmdclear.onClick = printcommand(p, print::allclear);
     c.cmdfonthelp.onClick = [&platform] { print::cmdfonthelp_Click(platform); };
     c.mnuhelpcomplete.onClick = [&p] { p.window<help::HelpViewerForm>().Visible = true; };
     c.cmdchardown.onClick = on(print::cmdchardown_Click);
@@ -49,14 +58,8 @@ void wireComposer(Program& p, print::ComposerForm& c) {
     c.cmdspaceup.onClick = on(print::cmdspaceup_Click);
     c.cmddownfont.onClick = on(print::cmddownfont_Click);
     c.cmdupfont.onClick = on(print::cmdupfont_Click);
-    c.mnuguitar.onClick = [&p] {
-        print::PrintContext ctx = printcontext(p);
-        print::setprinttype(ctx, print::kStringedChords);
-    };
-    c.mnupiano.onClick = [&p] {
-        print::PrintContext ctx = printcontext(p);
-        print::setprinttype(ctx, print::kKeyboardChords);
-    };
+    c.mnuguitar.onClick = printkindcommand(p, print::setprinttype, print::kStringedChords);
+    c.mnupiano.onClick = printkindcommand(p, print::setprinttype, print::kKeyboardChords);
     c.mnuload.onClick = [&p] { userload(p); };
     c.mnusave.onClick = [&p] { savechordtext(p); };
 
@@ -97,14 +100,8 @@ void wireCamera(Program& p, print::CameraForm& f) {
 }
 
 void wireQuestion(Program& p, print::QuestionForm& q) {
-    q.cmdguitar.onClick = [&p] {
-        print::PrintContext ctx = printcontext(p);
-        print::answerkind(ctx, print::kStringedChords);
-    };
-    q.cmdpiano.onClick = [&p] {
-        print::PrintContext ctx = printcontext(p);
-        print::answerkind(ctx, print::kKeyboardChords);
-    };
+    q.cmdguitar.onClick = printkindcommand(p, print::answerkind, print::kStringedChords);
+    q.cmdpiano.onClick = printkindcommand(p, print::answerkind, print::kKeyboardChords);
 }
 
 }  // namespace program

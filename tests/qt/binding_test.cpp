@@ -24,8 +24,13 @@ class TestForm : public ui::Form {
         close.Top = 600;
         close.Width = 900;
         close.Height = 375;
+        check.Caption = "On";
+        check.Top = 1050;
+        check.Width = 2400;
+        check.Height = 315;
         add(box);
         add(close);
+        add(check);
         mark.Caption = "Mark";
         menu.Caption = "Menu";
         menu.add(mark);
@@ -34,6 +39,7 @@ class TestForm : public ui::Form {
     }
     ui::TextBox box{"box"};
     ui::CommandButton close{"close"};
+    ui::CheckBox check{"check"};
     ui::MenuItem menu{"menu"}, mark{"mark"};
 };
 
@@ -69,6 +75,16 @@ TEST_F(BindingTest, TypedTextThatChangeRejectsIsPutBack) {
     QTest::keyClicks(edit, "x");
     EXPECT_EQ(app.form->box.text(), "kept");
     EXPECT_EQ(edit->text(), "kept");
+}
+
+// A check box takes a click anywhere in its place, not only on its mark and caption.
+TEST_F(BindingTest, ACheckBoxTogglesOnAClickBesideItsCaption) {
+    QWidget* w = binding.widget(app.form->check);
+    ASSERT_NE(w, nullptr);
+    QTest::mouseClick(w, Qt::LeftButton, {}, QPoint(w->width() - 4, w->height() / 2));
+    binding.sync();
+    EXPECT_EQ(app.form->check.value(), 1);
+    EXPECT_EQ(binding.readBack(app.form->check, "Value", -1), ui::Value{std::int64_t{1}});
 }
 
 TEST_F(BindingTest, ReadsBackTheModelValueTheWidgetShows) {

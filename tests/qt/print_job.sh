@@ -106,13 +106,13 @@ check() {
 }
 
 # cups-pdf renders the job again through ghostscript, whose fonts pdftotext cannot decode: its
-# PDF must hold one page with the page's ten lines of text and the page number.
+# PDF must hold one page with the page's ten lines of text and nothing else.
 check_printed() {
     pdf=$1
     pages=$(pdfinfo "$pdf" | awk '/^Pages:/ { print $2 }')
     [ "$pages" = 1 ] || fail "$pdf has $pages pages"
     count=$(lines "$pdf" | wc -l)
-    [ "$count" = 11 ] || fail "$pdf holds $count lines of text, not 10 and the page number"
+    [ "$count" = 10 ] || fail "$pdf holds $count lines of text, not 10"
     echo "print_job: $pdf arrived through the PDF printer"
 }
 

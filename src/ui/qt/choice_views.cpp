@@ -1,5 +1,6 @@
-// Check boxes and option buttons: a click runs the model's click (toggle or select, then Click);
-// the check mark always shows the model's value. The model groups option buttons itself.
+// Check boxes and option buttons: a click anywhere in the control's place runs the model's click
+// (toggle or select, then Click); the check mark always shows the model's value. The model
+// groups option buttons itself.
 #include <QCheckBox>
 #include <QRadioButton>
 
@@ -9,6 +10,17 @@
 namespace ui::qt {
 
 namespace {
+
+// A button that takes a click anywhere in its place, beside its caption too, as the design's
+// controls do; Qt's own take one on the mark and the caption's text only.
+template <class Button>
+class WholeArea : public Button {
+  public:
+    using Button::Button;
+
+  protected:
+    bool hitButton(const QPoint& pos) const override { return this->rect().contains(pos); }
+};
 
 template <class Model, class Widget>
 class ChoiceView : public ControlView {
@@ -47,13 +59,13 @@ class ChoiceView : public ControlView {
 }  // namespace
 
 std::unique_ptr<ControlView> makeCheckView(CheckBox& c, QWidget* parent, Dispatch d) {
-    return std::make_unique<ChoiceView<CheckBox, QCheckBox>>(c, new QCheckBox(parent),
+    return std::make_unique<ChoiceView<CheckBox, QCheckBox>>(c, new WholeArea<QCheckBox>(parent),
                                                              std::move(d));
 }
 
 std::unique_ptr<ControlView> makeOptionView(OptionButton& c, QWidget* parent, Dispatch d) {
-    return std::make_unique<ChoiceView<OptionButton, QRadioButton>>(c, new QRadioButton(parent),
-                                                                    std::move(d));
+    return std::make_unique<ChoiceView<OptionButton, QRadioButton>>(
+        c, new WholeArea<QRadioButton>(parent), std::move(d));
 }
 
 }  // namespace ui::qt

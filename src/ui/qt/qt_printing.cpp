@@ -1,4 +1,5 @@
 // Printing a page of text in a fixed-pitch font on the default printer, or into a PDF file.
+#include <QAbstractTextDocumentLayout>
 #include <QPrinter>
 #include <QPrinterInfo>
 #include <QTextDocument>
@@ -12,6 +13,12 @@ namespace {
 
 bool printOn(QPrinter& printer, const std::string& text, int fontSize) {
     QTextDocument page;
+    // Laid out on the printer's whole printable area: the page text carries its own margins and
+    // its font was chosen for that width, so the page adds none (left to itself, it would add
+    // two centimetres a side and break a full row of diagrams).
+    page.documentLayout()->setPaintDevice(&printer);
+    page.setDocumentMargin(0);
+    page.setPageSize(printer.pageRect(QPrinter::DevicePixel).size());
     page.setDefaultFont(fixedFont(fontSize));
     page.setPlainText(QString::fromLatin1(text).replace("\r\n", "\n"));
     page.print(&printer);

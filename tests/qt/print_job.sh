@@ -74,7 +74,13 @@ for _ in $(seq 1 50); do
     sleep 0.2
 done
 [ -n "$up" ] || skip "the CUPS daemon did not start: $(cat "$work/log/cupsd.out")"
-lpadmin -p HarmovelPDF -E -v cups-pdf:/ -P "$ppd" 2>/dev/null || fail "cannot add the PDF printer"
+# The scheduler may answer before it takes administration requests: try for a few seconds.
+added=
+for _ in $(seq 1 25); do
+    lpadmin -p HarmovelPDF -E -v cups-pdf:/ -P "$ppd" 2>"$work/log/lpadmin.err" && added=1 && break
+    sleep 0.2
+done
+[ -n "$added" ] || fail "cannot add the PDF printer: $(cat "$work/log/lpadmin.err")"
 lpadmin -d HarmovelPDF || fail "cannot make the PDF printer the default"
 
 # The page's lines as pdftotext -layout reads them back: the words of every line, and the second

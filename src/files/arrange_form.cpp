@@ -32,8 +32,7 @@ ArrangeForm::ArrangeForm() : ui::Form(std::string(kName)) {
     }
     add(lblx);
     add(txtx);
-    cmdret.Caption = "Done !  Return !";
-    place(cmdret, 4740, 7080, 2175, 435);
+    ui::button(cmdret, "Done !  Return !", 4740, 7080, 2175, 435);
     add(cmdret);
 }
 

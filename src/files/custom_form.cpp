@@ -76,16 +76,13 @@ CustomForm::CustomForm() : ui::Form(std::string(kName)) {
     }
     add(Label1);
 
-    cmddown.Caption = "< back";
-    place(cmddown, 480, 480, 1095, 375);
+    ui::button(cmddown, "< back", 480, 480, 1095, 375);
     place(txtnum, 1680, 480, 735, 375);
     txtnum.Locked = true;
-    cmdup.Caption = "next >";
-    place(cmdup, 2520, 480, 1095, 375);
+    ui::button(cmdup, "next >", 2520, 480, 1095, 375);
     place(txtinfo, 3720, 480, 1575, 375);
     txtinfo.Locked = true;
-    cmdsettings.Caption = "Yes - load those settings";
-    place(cmdsettings, 6600, 960, 2775, 375);
+    ui::button(cmdsettings, "Yes - load those settings", 6600, 960, 2775, 375);
     place(txtname, 480, 1860, 3855, 375);
     chkleft.Caption = "Left";
     place(chkleft, 6600, 2430, 975, 315);
@@ -114,10 +111,8 @@ CustomForm::CustomForm() : ui::Form(std::string(kName)) {
         txtnote[k].Alignment = 2;
     }
     add(txtnote);
-    lblhigh.Caption = "High";
-    place(lblhigh, 480, 4500, 495, 255);
-    lbllow.Caption = "Low";
-    place(lbllow, 480, 6600, 495, 255);
+    ui::label(lblhigh, "High", 480, 4500, 495);
+    ui::label(lbllow, "Low", 480, 6600, 495);
     add(lblhigh);
     add(lbllow);
 
@@ -131,18 +126,13 @@ CustomForm::CustomForm() : ui::Form(std::string(kName)) {
     }
     add(cmdret);
 
-    cmdsave.Caption = "save this data";
-    place(cmdsave, 480, 7740, 2175, 495);
-    cmdreturn.Caption = "return to main program";
-    place(cmdreturn, 3720, 7740, 2535, 495);
+    ui::button(cmdsave, "save this data", 480, 7740, 2175, 495);
+    ui::button(cmdreturn, "return to main program", 3720, 7740, 2535, 495);
     add(cmdsave);
     add(cmdreturn);
-    cmddelentry.Caption = "delete this entry item";
-    place(cmddelentry, 6960, 7080, 2895, 375);
-    cmdclear.Caption = "clear data lines";
-    place(cmdclear, 6960, 7500, 2895, 375);
-    cmdarrange.Caption = "arrange data";
-    place(cmdarrange, 6960, 7920, 2895, 375);
+    ui::button(cmddelentry, "delete this entry item", 6960, 7080, 2895, 375);
+    ui::button(cmdclear, "clear data lines", 6960, 7500, 2895, 375);
+    ui::button(cmdarrange, "arrange data", 6960, 7920, 2895, 375);
     add(cmddelentry);
     add(cmdclear);
     add(cmdarrange);

@@ -23,10 +23,8 @@ AboutForm::AboutForm() : ui::Form(std::string(kName)) {
         "input.  Contains many options including multiple stored stringed instruments and tuning, "
         "custom options for stringed instruments, chord print and more.";
     place(lblDescription, 1200, 1125, 4335, 1170);
-    cmdOK.Caption = "OK";
-    place(cmdOK, 4245, 2625, 1260, 345);
-    cmdSysInfo.Caption = "&System Info...";
-    place(cmdSysInfo, 4260, 3075, 1245, 345);
+    ui::button(cmdOK, "OK", 4245, 2625, 1260, 345);
+    ui::button(cmdSysInfo, "&System Info...", 4260, 3075, 1245, 345);
     for (ui::Control* c : std::initializer_list<ui::Control*>{&picIcon, &lblTitle, &lblVersion,
                                                               &lblDescription, &cmdOK, &cmdSysInfo})
         add(*c);

@@ -150,18 +150,16 @@ BasicHelpForm::BasicHelpForm() : ui::Form(std::string(kName)) {
     add(lblhead);
     add(lbltext);
 
-    lblnote.Caption = "(note:  more options under the pull down menu above)";
-    place(lblnote, kPictureLeft, top - 120, Image1.Width, 255);
+    ui::label(lblnote, "(note:  more options under the pull down menu above)", kPictureLeft,
+              top - 120, Image1.Width);
     lblmenus.Caption = "Pull Down Menus (more options)";
     lblmenus.Font.FontBold = true;
     place(lblmenus, kPictureLeft, top + 135, Image1.Width, 255);
     add(lblnote);
     add(lblmenus);
 
-    cmdhelp2.Caption = "More Help";
-    place(cmdhelp2, Width - 2880, Height - 735, 1215, 495);
-    cmdreturn.Caption = "Return";
-    place(cmdreturn, Width - 1455, Height - 735, 1215, 495);
+    ui::button(cmdhelp2, "More Help", Width - 2880, Height - 735, 1215, 495);
+    ui::button(cmdreturn, "Return", Width - 1455, Height - 735, 1215, 495);
     add(cmdhelp2);
     add(cmdreturn);
 }

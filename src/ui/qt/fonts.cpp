@@ -9,8 +9,10 @@ namespace ui::qt {
 
 namespace {
 
+// The database lists a family that several foundries make as "Name [foundry]"; hasFamily takes
+// the plain name as well.
 bool installed(const QString& family) {
-    return QFontDatabase::families().contains(family);
+    return QFontDatabase::hasFamily(family);
 }
 
 // The design sizes are for a narrow bitmap sans; the sans fonts here run wider, so they are set
@@ -35,8 +37,10 @@ QFont fontFor(const FontProps& props) {
     if (family == "Courier New") {
         f = fixedFont(props.FontSize);
     } else if (family == "Script") {
-        // The logo's handwriting face: a chancery where there is one, else an italic serif.
-        f = QFont(installed("Z003") ? QStringLiteral("Z003") : QStringLiteral("serif"));
+        // The logo's handwriting face: an italic serif. A family named outright, since resolving
+        // the "serif" alias asks fontconfig for its whole fallback list first.
+        f = QFont(installed("DejaVu Serif") ? QStringLiteral("DejaVu Serif")
+                                            : QStringLiteral("serif"));
         f.setStyleHint(QFont::Serif);
         f.setItalic(true);
         f.setPointSizeF(props.FontSize);
@@ -48,6 +52,11 @@ QFont fontFor(const FontProps& props) {
         f.setPointSizeF(props.FontSize);
     }
     f.setBold(props.FontBold);
+    // Drawn unhinted: the light hinting that fontconfig asks for runs FreeType's auto-hinter over
+    // every glyph of each face, a twentieth of the start-up's work, for a difference the eye
+    // hardly sees at the window's sizes. Light hinting keeps the unhinted advances, so every
+    // caption keeps its width.
+    f.setHintingPreference(QFont::PreferNoHinting);
     return f;
 }
 

@@ -42,6 +42,8 @@ void ReadoutBox::paintEvent(QPaintEvent*) {
     p.fillRect(QRect(r.left(), r.top(), 1, r.height()), dark);
     p.fillRect(QRect(r.left(), r.bottom(), r.width(), 1), light);
     p.fillRect(QRect(r.right(), r.top(), 1, r.height()), light);
+    // An empty box, as many note boxes are, has no text to lay out.
+    if (text_.isEmpty()) return;
     p.setPen(palette().color(isEnabled() ? QPalette::Active : QPalette::Disabled, QPalette::Text));
     const QRectF inner = QRectF(r).adjusted(2, 1, -2, -1);
     if (stale_ || laidOutFor_ != font()) {

@@ -5,9 +5,26 @@
 
 namespace ui::qt {
 
+namespace {
+
+// Keyed by the font itself rather than its key string: building that string for every box
+// cost more than the lookup.
+struct Key {
+    QString text;
+    QFont font;
+    qreal wrapWidth;
+    bool operator==(const Key&) const = default;
+};
+
+size_t qHash(const Key& key, size_t seed = 0) {
+    return qHashMulti(seed, key.text, key.font, key.wrapWidth);
+}
+
+}  // namespace
+
 QStaticText laidOut(const QString& text, const QFont& font, qreal wrapWidth) {
-    static QHash<QString, QStaticText> cache;
-    const QString key = font.key() + QChar(0) + QString::number(wrapWidth) + QChar(0) + text;
+    static QHash<Key, QStaticText> cache;
+    const Key key{text, font, wrapWidth};
     auto it = cache.constFind(key);
     if (it != cache.constEnd()) return *it;
     // A bound on what a long session can gather; the program shows a few hundred texts.

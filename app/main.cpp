@@ -7,8 +7,7 @@
 #include <string>
 #include <string_view>
 
-#include "devices/fluid_sound.h"
-#include "devices/rtmidi_input.h"
+#include "device_module/loaded_devices.h"
 #include "home_directory.h"
 #include "program/program.h"
 #include "ui/qt/binding.h"
@@ -59,12 +58,15 @@ int main(int argc, char** argv) {
     QApplication::setQuitOnLastWindowClosed(false);
 
     ui::qt::QtPlatform platform;
-    devices::FluidSound sound;
+    // FluidSynth and RtMidi come with the devices module, opened on the first phrase or MIDI
+    // request: their libraries would add a sixth to the start-up.
+    device_module::DeviceModule devices(device_module::DeviceModule::besideProgram());
+    device_module::LoadedSound sound(devices);
     // MIDI bytes arrive on RtMidi's thread: they reach the program through the event loop, as
     // an event of its own. While a dialog holds the program they wait and are offered again.
     QObject eventLoop;
     std::function<void()> deliver;
-    devices::RtMidiInput midi([&eventLoop, &deliver] {
+    device_module::LoadedMidi midi(devices, [&eventLoop, &deliver] {
         QMetaObject::invokeMethod(
             &eventLoop, [&deliver] { deliver(); }, Qt::QueuedConnection);
     });

@@ -7,13 +7,13 @@
 #include <memory>
 #include <mutex>
 
-#include "ui/midi_port.h"
+#include "device_module/module_api.h"
 
 class RtMidiIn;
 
 namespace devices {
 
-class RtMidiInput : public ui::MidiInput {
+class RtMidiInput : public device_module::MidiDevice {
   public:
     explicit RtMidiInput(std::function<void()> notify);
     ~RtMidiInput() override;
@@ -24,9 +24,8 @@ class RtMidiInput : public ui::MidiInput {
     void close() override;
 
     // On the program's thread: hands the bytes received so far to onBytes.
-    void drain();
-    // Whether bytes wait for drain(), as they do while the program is busy with a dialog.
-    bool waiting() const;
+    void drain() override;
+    bool waiting() const override;
 
   private:
     static void received(double, std::vector<unsigned char>* message, void* self);

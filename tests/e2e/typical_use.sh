@@ -1,9 +1,9 @@
 #!/bin/sh
 # The road of one typical use, in a real window under a virtual X server, on the installed
-# program, with real mouse clicks and keys: Reset, Auto, C, E and G; "chord cam" and its question;
-# "Done!  Lets View"; "Save Chord Text File" through the save dialog; File > Exit. A second start
-# reads the data file back and leaves it as it is. The saved page and the data file are compared
-# byte for byte with the golden files; a screenshot is saved at every step.
+# program, with real mouse clicks and keys: Reset, Auto, C, E and G; F5 to hear them; "chord cam"
+# and its question; "Done!  Lets View"; "Save Chord Text File" through the save dialog; File >
+# Exit. A second start reads the data file back and leaves it as it is. The saved page and the
+# data file are compared byte for byte with the golden files; a screenshot is saved at every step.
 # Usage: typical_use.sh BUILD-DIR GEOMETRY-TOOL SHOTS-DIR   (exit 77: skipped, tools missing)
 set -u
 
@@ -99,6 +99,19 @@ click harmovel "$main" key 25
 click harmovel "$main" cmdauto
 for key in 0 4 7; do click harmovel "$main" key "$key"; done
 shot c-major
+
+# F5 plays the chord: the devices module opens now. Without audio output or a SoundFont the
+# program says so in a box of its own, closed with Return.
+xdotool key F5
+sleep 1.5
+kill -0 "$pid" 2>/dev/null || fail "the program ended when the chord was played"
+shot played
+box=$(xdotool search --onlyvisible --name '^harmovel$' 2>/dev/null | head -n 1)
+if [ -n "$box" ]; then
+    xdotool windowfocus "$box" key Return
+    sleep 0.5
+fi
+grep -q 'no sound and no MIDI input' "$work/out.txt" && fail "the devices module did not open"
 
 click harmovel "$main" cordcam
 question=$(find_window "Keyboard or Stringed Instrument") || fail "no question window"

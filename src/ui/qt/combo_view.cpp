@@ -1,8 +1,10 @@
 // A combo box: choosing an entry runs setListIndex (and so Click); typing runs setText (and so
 // Change). The list, the selected entry and the text follow the model.
+#include <QApplication>
 #include <QComboBox>
 #include <QCompleter>
 #include <QLineEdit>
+#include <QPointer>
 
 #include "ui/qt/edit_state.h"
 #include "ui/qt/fonts.h"
@@ -63,12 +65,19 @@ class ComboView : public ControlView {
     FontFollower font_;
 };
 
+// A line edit that comes with a completer spares the box building a default one over its list;
+// this one stands in for every box, each taking it off again at once.
+QCompleter* standIn() {
+    static QPointer<QCompleter> shared;
+    if (!shared) shared = new QCompleter(qApp);
+    return shared;
+}
+
 QComboBox* makeBox(QWidget* parent) {
     auto* box = new QComboBox(parent);
-    // The model owns the list: typing adds no entry and completes nothing. A line edit that
-    // comes with a completer of its own spares the box building a default one over its list.
+    // The model owns the list: typing adds no entry and completes nothing.
     auto* edit = new QLineEdit(box);
-    edit->setCompleter(new QCompleter(edit));
+    edit->setCompleter(standIn());
     box->setLineEdit(edit);
     box->setInsertPolicy(QComboBox::NoInsert);
     box->setCompleter(nullptr);

@@ -1,38 +1,32 @@
-// The devices module, opened on the first call that needs it and kept open to the end: a module
-// whose threads may still run is never unloaded. When it cannot be opened, nothing is made and
-// failure() says why.
+// The devices module: it makes the program's sound and MIDI input on request. When it cannot be
+// opened, nothing is made, and the program is told so once on stderr.
 #pragma once
 
-#include <filesystem>
 #include <memory>
-#include <optional>
-#include <string>
 
 #include "device_module/module_api.h"
+#include "ui/program_module.h"
 
 namespace device_module {
 
 class DeviceModule {
   public:
-    explicit DeviceModule(std::filesystem::path file);
+    explicit DeviceModule(std::filesystem::path file) : module_(std::move(file)) {}
 
-    // The module where the program is installed or built: lib/harmovel beside its bin folder.
+    // lib/harmovel/harmovel-devices.so beside the program's bin folder.
     static std::filesystem::path besideProgram();
 
     std::unique_ptr<ui::Sound> makeSound();
     std::unique_ptr<MidiDevice> makeMidi(std::function<void()> notify);
     // Empty until an attempt to open the module fails.
-    const std::string& failure() const { return failure_; }
+    const std::string& failure() const { return module_.failure(); }
 
   private:
-    bool open();
-    bool load();
+    // The module's two entry points, or nothing.
+    const std::vector<void*>& entries();
 
-    std::filesystem::path file_;
-    bool tried_ = false;
-    MakeSound makeSound_ = nullptr;
-    MakeMidi makeMidi_ = nullptr;
-    std::string failure_;
+    ui::ProgramModule module_;
+    bool said_ = false;
 };
 
 }  // namespace device_module

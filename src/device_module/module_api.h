@@ -19,9 +19,7 @@ class MidiDevice : public ui::MidiInput {
     virtual bool waiting() const = 0;
 };
 
-using MakeSound = ui::Sound* (*)();
-using MakeMidi = MidiDevice* (*)(std::function<void()> notify);
-
+// ui::Sound* harmovel_make_sound() and MidiDevice* harmovel_make_midi(std::function<void()>).
 inline constexpr const char* kMakeSound = "harmovel_make_sound";
 inline constexpr const char* kMakeMidi = "harmovel_make_midi";
 

@@ -9,7 +9,7 @@ stage=$(mktemp -d)
 trap 'rm -rf "$stage"' EXIT
 DESTDIR="$stage" cmake --install "$build" --prefix /usr >/dev/null
 id=io.github.kestrin.harmovel
-for f in bin/harmovel lib/harmovel/harmovel-devices.so \
+for f in bin/harmovel lib/harmovel/harmovel-devices.so lib/harmovel/harmovel-printer.so \
          share/applications/$id.desktop share/metainfo/$id.metainfo.xml \
          share/icons/hicolor/scalable/apps/harmovel.svg \
          share/icons/hicolor/256x256/apps/harmovel.png; do

@@ -44,7 +44,8 @@ TEST(DeviceModule, WithoutTheModuleThereIsNoAudioAndNoMidi) {
 TEST(DeviceModule, AForeignLibraryIsRefusedByName) {
     DeviceModule module("libm.so.6");
     EXPECT_EQ(module.makeSound(), nullptr);
-    EXPECT_EQ(module.failure(), "libm.so.6: not the program's devices module");
+    EXPECT_EQ(module.failure(),
+              "libm.so.6: not the program's module, it has no harmovel_make_sound");
 }
 
 TEST(DeviceModule, TheInstalledPlaceIsBesideTheProgramsFolder) {

@@ -1,8 +1,10 @@
 // The platform port of the real program: Qt message boxes and file dialogs, the system beep, the
-// default printer, programs started without a shell, and the local disk.
+// default printer (through the printer module, opened at the first print), programs started
+// without a shell, and the local disk.
 #pragma once
 
 #include "ui/platform.h"
+#include "ui/program_module.h"
 
 namespace ui::qt {
 
@@ -29,7 +31,11 @@ class QtPlatform : public Platform {
     std::vector<std::string> dataDirectories() const override;
 
   private:
+    // The printer module's two entry points, or nothing.
+    const std::vector<void*>& printerEntries() const;
+
     DiskFiles files_;
+    mutable ProgramModule printer_{ProgramModule::besideProgram("harmovel-printer.so")};
 };
 
 }  // namespace ui::qt

@@ -1,51 +1,62 @@
-// Printing a page of text in a fixed-pitch font on the default printer, or into a PDF file.
-#include <QAbstractTextDocumentLayout>
-#include <QPrinter>
-#include <QPrinterInfo>
-#include <QTextDocument>
+// Printing a page of text in a fixed-pitch font on the default printer, through the printer
+// module, or into a PDF file, which needs no print support.
+#include <QFile>
+#include <QLocale>
+#include <QPdfWriter>
+#include <functional>
 
-#include "ui/qt/fonts.h"
+#include "ui/qt/print_page.h"
 #include "ui/qt/qt_platform.h"
 
 namespace ui::qt {
 
 namespace {
 
-bool printOn(QPrinter& printer, const std::string& text, int fontSize) {
-    QTextDocument page;
-    // Laid out on the printer's whole printable area: the page text carries its own margins and
-    // its font was chosen for that width, so the page adds none (left to itself, it would add
-    // two centimetres a side and break a full row of diagrams).
-    page.documentLayout()->setPaintDevice(&printer);
-    page.setDocumentMargin(0);
-    page.setPageSize(printer.pageRect(QPrinter::DevicePixel).size());
-    page.setDefaultFont(fixedFont(fontSize));
-    page.setPlainText(QString::fromLatin1(text).replace("\r\n", "\n"));
-    page.print(&printer);
-    return printer.printerState() != QPrinter::Error && printer.printerState() != QPrinter::Aborted;
-}
+using HasPrinter = bool();
+using Print = bool(const std::function<void(QPagedPaintDevice&, int)>&, QString*);
 
 }  // namespace
 
+const std::vector<void*>& QtPlatform::printerEntries() const {
+    return printer_.entries({"harmovel_has_printer", "harmovel_print"});
+}
+
 bool QtPlatform::hasPrinter() const {
-    return !QPrinterInfo::availablePrinters().isEmpty();
+    const std::vector<void*>& entries = printerEntries();
+    return !entries.empty() && entryAs<HasPrinter>(entries[0])();
 }
 
 bool QtPlatform::print(const std::string& text, int fontSize) {
-    QPrinterInfo target = QPrinterInfo::defaultPrinter();
-    if (target.isNull()) {
-        if (QPrinterInfo::availablePrinters().isEmpty()) return false;
-        target = QPrinterInfo::availablePrinters().front();
+    const std::vector<void*>& entries = printerEntries();
+    QString name;
+    const bool printed = !entries.empty() && entryAs<Print>(entries[1])(
+                                                 [&](QPagedPaintDevice& printer, int resolution) {
+                                                     printPage(printer, resolution, text, fontSize);
+                                                 },
+                                                 &name);
+    // The printer's failure is the platform's to tell.
+    if (!printed) {
+        const std::string why = entries.empty() ? ": " + printer_.failure()
+                                                : " on " + name.toLatin1().toStdString() + ".";
+        message(
+            {"The page could not be printed" + why, MessageIcon::Critical, MessageButtons::Ok, {}});
     }
-    QPrinter printer(target, QPrinter::HighResolution);
-    return printOn(printer, text, fontSize);
+    return printed;
 }
 
 bool QtPlatform::printPdf(const std::string& path, const std::string& text, int fontSize) {
-    QPrinter printer(QPrinter::HighResolution);
-    printer.setOutputFormat(QPrinter::PdfFormat);
-    printer.setOutputFileName(QString::fromLatin1(path));
-    return printOn(printer, text, fontSize);
+    QFile file(QString::fromLatin1(path));
+    if (!file.open(QIODevice::WriteOnly)) return false;
+    {
+        QPdfWriter pdf(&file);
+        pdf.setResolution(1200);
+        pdf.setPageSize(QLocale().measurementSystem() == QLocale::ImperialUSSystem
+                            ? QPageSize(QPageSize::Letter)
+                            : QPageSize(QPageSize::A4));
+        printPage(pdf, pdf.resolution(), text, fontSize);
+    }
+    file.close();
+    return file.error() == QFileDevice::NoError;
 }
 
 }  // namespace ui::qt

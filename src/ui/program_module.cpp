@@ -1,0 +1,38 @@
+#include "ui/program_module.h"
+
+#include <dlfcn.h>
+
+#include <system_error>
+
+namespace ui {
+
+std::filesystem::path ProgramModule::besideProgram(const std::string& fileName) {
+    std::error_code ec;
+    const std::filesystem::path program = std::filesystem::read_symlink("/proc/self/exe", ec);
+    if (ec) return fileName;
+    return program.parent_path().parent_path() / "lib" / "harmovel" / fileName;
+}
+
+const std::vector<void*>& ProgramModule::entries(const std::vector<const char*>& names) {
+    if (tried_) return entries_;
+    tried_ = true;
+    void* handle = dlopen(file_.c_str(), RTLD_NOW | RTLD_LOCAL);
+    if (handle == nullptr) {
+        const char* why = dlerror();
+        failure_ = why != nullptr ? why : file_.string() + ": cannot be opened";
+        return entries_;
+    }
+    std::vector<void*> found;
+    for (const char* name : names) {
+        void* entry = dlsym(handle, name);
+        if (entry == nullptr) {
+            failure_ = file_.string() + ": not the program's module, it has no " + name;
+            return entries_;
+        }
+        found.push_back(entry);
+    }
+    entries_ = std::move(found);
+    return entries_;
+}
+
+}  // namespace ui

@@ -1,0 +1,28 @@
+// The printer module, lib/harmovel/harmovel-printer.so: the system's printers through Qt's print
+// support, which the program opens at its first print rather than at start-up.
+#include <QPrinter>
+#include <QPrinterInfo>
+#include <functional>
+
+#define HARMOVEL_EXPORT extern "C" __attribute__((visibility("default")))
+
+// Whether the system has any printer at all.
+HARMOVEL_EXPORT bool harmovel_has_printer() {
+    return !QPrinterInfo::availablePrinters().isEmpty();
+}
+
+// Prints what printPage draws on the default printer, or the first one where none is the
+// default; false when the printer failed. The printer's name goes into *name.
+HARMOVEL_EXPORT bool harmovel_print(const std::function<void(QPagedPaintDevice&, int)>& printPage,
+                                    QString* name) {
+    QPrinterInfo target = QPrinterInfo::defaultPrinter();
+    if (target.isNull()) {
+        const QList<QPrinterInfo> all = QPrinterInfo::availablePrinters();
+        if (all.isEmpty()) return false;
+        target = all.front();
+    }
+    *name = target.printerName();
+    QPrinter printer(target, QPrinter::HighResolution);
+    printPage(printer, printer.resolution());
+    return printer.printerState() != QPrinter::Error && printer.printerState() != QPrinter::Aborted;
+}

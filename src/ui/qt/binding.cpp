@@ -3,6 +3,7 @@
 #include <QAction>
 #include <algorithm>
 
+#include "ui/qt/fonts.h"
 #include "ui/qt/form_window.h"
 
 namespace ui::qt {
@@ -19,7 +20,9 @@ struct Flag {
 
 }  // namespace
 
-Binding::Binding(Application& app) : app_(app) {}
+Binding::Binding(Application& app) : app_(app) {
+    useUnhintedFonts();
+}
 
 Binding::~Binding() {
     for (FormWindow* w : windows_) delete w;

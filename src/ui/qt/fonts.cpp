@@ -52,12 +52,17 @@ QFont fontFor(const FontProps& props) {
         f.setPointSizeF(props.FontSize);
     }
     f.setBold(props.FontBold);
-    // Drawn unhinted: the light hinting that fontconfig asks for runs FreeType's auto-hinter over
-    // every glyph of each face, a twentieth of the start-up's work, for a difference the eye
-    // hardly sees at the window's sizes. Light hinting keeps the unhinted advances, so every
-    // caption keeps its width.
     f.setHintingPreference(QFont::PreferNoHinting);
     return f;
+}
+
+void useUnhintedFonts() {
+    // The light hinting that fontconfig asks for runs FreeType's auto-hinter over every glyph of
+    // each face, a twentieth of the start-up's work, for a difference the eye hardly sees at the
+    // window's sizes. Light hinting keeps the unhinted advances, so every caption keeps its width.
+    QFont f = QApplication::font();
+    f.setHintingPreference(QFont::PreferNoHinting);
+    QApplication::setFont(f);
 }
 
 QFont fitted(QFont font, const QString& text, QSize box, bool wrap) {

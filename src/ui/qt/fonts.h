@@ -10,6 +10,9 @@
 
 namespace ui::qt {
 
+// Makes the application's own font, which menus and dialogs use, unhinted like every font
+// fontFor gives; once, before the first window is built.
+void useUnhintedFonts();
 // A fixed-pitch font of the size: Courier New when installed, else DejaVu Sans Mono.
 QFont fixedFont(int pointSize);
 // The font a control's design font stands for here.

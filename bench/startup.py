@@ -1,6 +1,8 @@
 #!/usr/bin/env python3
 """Times process start to first paint, offscreen, for the program and for a bare Qt window with
-as many widgets, alternating runs; reports the median time and the peak memory of each."""
+as many widgets, in pairs of runs one right after the other; reports the median time and the peak
+memory of each, and the median of the pairs' ratios of wall time and of processor time, which a
+busy machine sways less than the ratio of the medians."""
 import os
 import statistics
 import subprocess
@@ -21,11 +23,12 @@ def once(cmd):
     elapsed = time.perf_counter() - start
     if status != 0:
         sys.exit(f"{cmd[0]} failed: {status}")
-    return elapsed * 1000, usage.ru_maxrss / 1024, int(out.split()[1])
+    cpu = (usage.ru_utime + usage.ru_stime) * 1000
+    return elapsed * 1000, usage.ru_maxrss / 1024, int(out.split()[1]), cpu
 
 
 program = [os.path.join(build, "bench", "bench_startup_program")]
-_, _, widgets = once(program)
+_, _, widgets, _ = once(program)
 bare = [os.path.join(build, "bench", "bench_startup_bare"), str(widgets)]
 results = {"program": [], "bare": []}
 for _ in range(runs):
@@ -36,5 +39,7 @@ for name, rows in results.items():
     mb = max(r[1] for r in rows)
     print(f"{name:8} {widgets} widgets: first paint after {ms:.1f} ms (median of {runs}), "
           f"peak {mb:.1f} MB")
-p, b = (statistics.median(r[0] for r in results[k]) for k in ("program", "bare"))
-print(f"ratio {p / b:.2f}")
+pairs = list(zip(results["program"], results["bare"]))
+wall = statistics.median(p[0] / b[0] for p, b in pairs)
+cpu = statistics.median(p[3] / b[3] for p, b in pairs)
+print(f"ratio {wall:.2f} (median of the pairs' wall times), {cpu:.2f} (processor times)")

@@ -3,7 +3,10 @@
 // chosen for must not wrap. Saved as PDF through the Qt port and read back with pdftotext.
 #include <gtest/gtest.h>
 
+#include <QApplication>
+#include <QMessageBox>
 #include <QTemporaryDir>
+#include <QTimer>
 #include <cctype>
 #include <cstdio>
 #include <optional>
@@ -83,5 +86,38 @@ INSTANTIATE_TEST_SUITE_P(Widths, PrintPageTest,
                                  if (std::isalnum(static_cast<unsigned char>(*c))) name += *c;
                              return name;
                          });
+
+// The text of the first message box that comes up, closed as a user closes it.
+class MessageReader {
+  public:
+    MessageReader() {
+        QObject::connect(&timer_, &QTimer::timeout, [this] {
+            if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
+                text_ = box->text().toStdString();
+                box->accept();
+            }
+        });
+        timer_.start(20);
+    }
+    const std::string& text() const { return text_; }
+
+  private:
+    QTimer timer_;
+    std::string text_;
+};
+
+TEST(PrintFailure, WithoutThePrinterModuleThereIsNoPrinterAndAPrintSaysWhy) {
+    ui::qt::QtPlatform platform("/nonexistent/harmovel-printer.so");
+    EXPECT_FALSE(platform.hasPrinter());
+    MessageReader reader;
+    EXPECT_FALSE(platform.print("C major\r\n", 10));
+    EXPECT_TRUE(reader.text().starts_with("The page could not be printed: ")) << reader.text();
+    EXPECT_NE(reader.text().find("/nonexistent/harmovel-printer.so"), std::string::npos);
+}
+
+TEST(PrintFailure, APdfThatCannotBeWrittenIsAFailure) {
+    ui::qt::QtPlatform platform;
+    EXPECT_FALSE(platform.printPdf("/nonexistent/page.pdf", "C major\r\n", 10));
+}
 
 }  // namespace

@@ -10,6 +10,11 @@ namespace ui::qt {
 
 class QtPlatform : public Platform {
   public:
+    // The printer module is the program's own unless another file is named.
+    explicit QtPlatform(
+        std::filesystem::path printerModule = ProgramModule::besideProgram("harmovel-printer.so"))
+        : printer_(std::move(printerModule)) {}
+
     bool message(const Message& m) override;
     std::optional<std::string> openFile(const FileDialog& d) override;
     std::optional<std::string> saveFile(const FileDialog& d) override;
@@ -35,7 +40,7 @@ class QtPlatform : public Platform {
     const std::vector<void*>& printerEntries() const;
 
     DiskFiles files_;
-    mutable ProgramModule printer_{ProgramModule::besideProgram("harmovel-printer.so")};
+    mutable ProgramModule printer_;
 };
 
 }  // namespace ui::qt

@@ -23,6 +23,12 @@ std::string settingsfiletext(const forms::MainForm& m, forms::SharedState& s,
 
 void applysettingsfile(CustomForm& editor, forms::MainForm& m, forms::SharedState& s,
                        ui::Platform& platform) {
+    // A file whose settings field cannot be read would empty the table, and the exit would then
+    // write the empty table over the data file: such a file changes nothing.
+    if (!parseinstring(s.filetext).settingsstring) {
+        ui::showInfo(platform, std::string(kParseFailure));
+        return;
+    }
     getinstring(m, s, platform);
     init(editor, s);
     editor.txtnum.setText("0");

@@ -15,7 +15,9 @@ std::string datafilepath(const forms::SharedState& s) {
 
 SettingsValues livesettings(const forms::MainForm& m, const forms::SharedState& s) {
     SettingsValues v;
-    v.family = m.cbotype.text();
+    // A family text left half-typed would be written into the data file and read back as no
+    // family at all: the file keeps the family in effect.
+    v.family = strings::familyineffect(m, s);
     v.lefthand = m.cboleft.text() != "Right Hand";
     v.charsperline = s.charsperline;
     v.chordspacing = s.chordspacing;

@@ -34,6 +34,9 @@ struct SharedState {
     // The settings snapshot as last read or written: the family text and 20 fixed-width fields.
     std::string settingsfamily;
     std::string settingsstring;
+    // The family whose tunings the tuning list holds: what a family text typed by hand that names
+    // no family falls back to.
+    std::string listedfamily;
     std::string filetext;  // the whole text last read from a file
     std::string outtext;   // the text last built for writing
     std::string lastfile;  // the path of the file last read or written

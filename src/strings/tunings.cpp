@@ -77,7 +77,23 @@ void gotofocus(forms::MainForm& m) {
     if (m.Visible) m.setFocus(m.key[25]);
 }
 
+// A tuning is chosen from the list of the family in effect: a family text typed by hand that
+// names no family gives way to that family first, so the choice is applied.
+void putbackfamily(forms::MainForm& m, const forms::SharedState& s) {
+    if (!namesfamily(m.cbotype.text()) && !s.listedfamily.empty())
+        m.cbotype.setText(s.listedfamily);
+}
+
 }  // namespace
+
+bool namesfamily(std::string_view text) {
+    return text == kCustomFamily || !presetsOf(text).empty();
+}
+
+std::string familyineffect(const forms::MainForm& m, const forms::SharedState& s) {
+    const std::string& text = m.cbotype.text();
+    return namesfamily(text) || s.listedfamily.empty() ? text : s.listedfamily;
+}
 
 void presets(forms::MainForm& m, forms::SharedState& s) {
     const std::string family = m.cbotype.text();
@@ -96,6 +112,7 @@ void presets(forms::MainForm& m, forms::SharedState& s) {
     m.cbotuning.clear();
     for (const std::string& name : names) m.cbotuning.addItem(name);
     m.cbotuning.setText(names.front());
+    s.listedfamily = family;
 }
 
 void gettuning(forms::MainForm& m, forms::SharedState& s, ui::Platform& platform) {
@@ -124,22 +141,25 @@ void cbotype_Click(forms::MainForm& m, forms::SharedState& s, ui::Platform& plat
 }
 
 void cbotuning_Click(forms::MainForm& m, forms::SharedState& s, ui::Platform& platform) {
+    putbackfamily(m, s);
     gettuning(m, s, platform);
     gotofocus(m);
 }
 
 void cbotype_Change(forms::MainForm& m, forms::SharedState& s, ui::Platform& platform) {
+    // Another family typed in full is taken as if chosen. Any other text changes nothing: not the
+    // family in effect typed back, nor a text on its way to a name.
     const std::string& family = m.cbotype.text();
-    if (family == kCustomFamily || !presetsOf(family).empty()) {
+    if (namesfamily(family) && family != s.listedfamily) {
         presets(m, s);
         gettuning(m, s, platform);
-    } else {
-        m.cbotuning.clear();
     }
 }
 
 void cbotuning_Change(forms::MainForm& m, forms::SharedState& s, ui::Platform& platform) {
-    if (m.cbotuning.find(m.cbotuning.text()) >= 0) gettuning(m, s, platform);
+    if (m.cbotuning.find(m.cbotuning.text()) < 0) return;
+    putbackfamily(m, s);
+    gettuning(m, s, platform);
 }
 
 }  // namespace strings

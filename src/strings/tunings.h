@@ -7,6 +7,10 @@
 
 namespace strings {
 
+// Whether a text is one of the nine family texts.
+bool namesfamily(std::string_view text);
+// The family text shown, or, when that names no family, the family whose tunings are listed.
+std::string familyineffect(const forms::MainForm& m, const forms::SharedState& s);
 // Rebuilds the tuning list for the family shown and shows its first name; applies nothing.
 void presets(forms::MainForm& m, forms::SharedState& s);
 // Applies the tuning shown, within the family shown, and redraws the marks.
@@ -14,10 +18,11 @@ void gettuning(forms::MainForm& m, forms::SharedState& s, ui::Platform& platform
 
 void cbotype_Click(forms::MainForm& m, forms::SharedState& s, ui::Platform& platform);
 void cbotuning_Click(forms::MainForm& m, forms::SharedState& s, ui::Platform& platform);
-// Typed text: a family typed in full is taken as if chosen (the focus stays); any other text
-// empties the tuning list, which would otherwise offer the last family's tunings to no effect.
+// Typed text: another family typed in full is taken as if chosen (the focus stays); any other
+// text leaves the tuning list and the fretboard as they are.
 void cbotype_Change(forms::MainForm& m, forms::SharedState& s, ui::Platform& platform);
-// Typed text: a tuning of the list typed in full is applied; any other text applies nothing.
+// Typed text: a tuning of the list typed in full is applied, within the family in effect; any
+// other text applies nothing.
 void cbotuning_Change(forms::MainForm& m, forms::SharedState& s, ui::Platform& platform);
 
 }  // namespace strings

@@ -79,6 +79,9 @@ void CoreDriver::key(ui::Control& c, int code) {
                               c.kind() == ui::ControlKind::CheckBox ||
                               c.kind() == ui::ControlKind::OptionButton)) {
         c.click();
+    } else if (code == 13 && c.kind() == ui::ControlKind::CommandButton) {
+        // Enter presses a button as Space does.
+        c.click();
     }
     settle();
 }

@@ -1,6 +1,7 @@
 #include "ui/qt/face_button.h"
 
 #include <QEvent>
+#include <QKeyEvent>
 #include <QPainter>
 
 #include "ui/qt/text_layouts.h"
@@ -28,6 +29,15 @@ void FaceButton::changeEvent(QEvent* e) {
     // A new font lays the caption out again.
     if (e->type() == QEvent::FontChange) stale_ = true;
     QPushButton::changeEvent(e);
+}
+
+void FaceButton::keyPressEvent(QKeyEvent* e) {
+    const bool enter = e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter;
+    if (enter && (e->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier) {
+        click();
+        return;
+    }
+    QPushButton::keyPressEvent(e);
 }
 
 void FaceButton::paintEvent(QPaintEvent*) {

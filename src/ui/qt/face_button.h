@@ -22,6 +22,8 @@ class FaceButton : public QPushButton {
     bool event(QEvent* e) override;
     void paintEvent(QPaintEvent*) override;
     void changeEvent(QEvent* e) override;
+    // Enter presses the button that has the focus, as Space does.
+    void keyPressEvent(QKeyEvent* e) override;
 
   private:
     std::optional<QColor> face_;

@@ -14,8 +14,8 @@ std::string homeDirectory() {
     return {};
 }
 
-bool enterHomeDirectory(const std::string& directory, const std::string& seedDirectory,
-                        std::string& why) {
+bool enterHomeDirectory(const std::string& directory,
+                        const std::vector<std::string>& seedDirectories, std::string& why) {
     if (directory.empty()) {
         why = "neither XDG_DATA_HOME nor HOME is set";
         return false;
@@ -24,10 +24,14 @@ bool enterHomeDirectory(const std::string& directory, const std::string& seedDir
     fs::create_directories(directory, error);
     if (!error) {
         const fs::path data = fs::path(directory) / "harmovel.txt";
-        const fs::path seed = fs::path(seedDirectory) / "harmovel.txt";
-        // A missing seed is no failure: the program then says that the data file is missing.
-        if (!fs::exists(data) && fs::exists(seed))
+        // The first seed found; none is no failure: the program then says that the data file is
+        // missing.
+        for (const std::string& seedDirectory : seedDirectories) {
+            const fs::path seed = fs::path(seedDirectory) / "harmovel.txt";
+            if (fs::exists(data) || !fs::exists(seed)) continue;
             fs::copy_file(seed, data, fs::copy_options::skip_existing, error);
+            break;
+        }
     }
     if (!error) fs::current_path(directory, error);
     if (error) {

@@ -4,11 +4,12 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 // $XDG_DATA_HOME/harmovel, by default ~/.local/share/harmovel; empty when neither is set.
 std::string homeDirectory();
 
-// Makes the directory, seeds it from seedDirectory/harmovel.txt when it has no data file, and
-// changes into it. False with a one-line reason when it cannot.
-bool enterHomeDirectory(const std::string& directory, const std::string& seedDirectory,
-                        std::string& why);
+// Makes the directory, seeds it with the first harmovel.txt of the seed directories when it has
+// no data file, and changes into it. False with a one-line reason when it cannot.
+bool enterHomeDirectory(const std::string& directory,
+                        const std::vector<std::string>& seedDirectories, std::string& why);

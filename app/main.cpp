@@ -10,6 +10,7 @@
 #include "device_module/loaded_devices.h"
 #include "home_directory.h"
 #include "program/program.h"
+#include "ui/program_place.h"
 #include "ui/qt/binding.h"
 #include "ui/qt/qt_platform.h"
 
@@ -47,7 +48,7 @@ int main(int argc, char** argv) {
     for (int i = 1; i < argc; ++i) {
         if (std::string_view(argv[i]) != "--home") continue;
         std::string why;
-        if (!enterHomeDirectory(homeDirectory(), HARMOVEL_DATADIR, why))
+        if (!enterHomeDirectory(homeDirectory(), ui::installedDataDirectories(), why))
             std::fprintf(stderr, "harmovel: working in the current directory: %s\n", why.c_str());
     }
     qInstallMessageHandler(startupMessages);

@@ -2,15 +2,14 @@
 
 #include <dlfcn.h>
 
-#include <system_error>
+#include "ui/program_place.h"
 
 namespace ui {
 
 std::filesystem::path ProgramModule::besideProgram(const std::string& fileName) {
-    std::error_code ec;
-    const std::filesystem::path program = std::filesystem::read_symlink("/proc/self/exe", ec);
-    if (ec) return fileName;
-    return program.parent_path().parent_path() / "lib" / "harmovel" / fileName;
+    const std::filesystem::path here = programDirectory();
+    if (here.empty()) return fileName;
+    return here.parent_path() / "lib" / "harmovel" / fileName;
 }
 
 const std::vector<void*>& ProgramModule::entries(const std::vector<const char*>& names) {

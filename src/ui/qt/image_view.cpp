@@ -6,6 +6,7 @@
 #include <QFileInfo>
 #include <QMainWindow>
 
+#include "ui/program_place.h"
 #include "ui/qt/click_label.h"
 #include "ui/qt/views.h"
 
@@ -14,9 +15,8 @@ namespace ui::qt {
 namespace {
 
 QString locate(const QString& name) {
-    const QStringList dirs{QDir::currentPath(), QStringLiteral(HARMOVEL_DATADIR),
-                           QCoreApplication::applicationDirPath() + "/../share/harmovel",
-                           QCoreApplication::applicationDirPath()};
+    QStringList dirs{QDir::currentPath()};
+    for (const std::string& dir : installedDataDirectories()) dirs << QString::fromStdString(dir);
     for (const QString& dir : dirs)
         if (QFileInfo::exists(dir + '/' + name)) return dir + '/' + name;
     return {};

@@ -8,6 +8,7 @@
 #include <QStandardPaths>
 
 #include "ui/disk.h"
+#include "ui/program_place.h"
 #include "ui/value.h"
 
 namespace ui::qt {
@@ -110,7 +111,7 @@ std::string QtPlatform::currentDirectory() const {
 }
 
 std::vector<std::string> QtPlatform::dataDirectories() const {
-    return {HARMOVEL_DATADIR, QCoreApplication::applicationDirPath().toLatin1().toStdString()};
+    return installedDataDirectories();
 }
 
 }  // namespace ui::qt

@@ -142,8 +142,15 @@ void chordprint(PrintContext& ctx) {
 
 void loadchordtext(PrintContext& ctx, const std::string& text) {
     allclear(ctx);
-    ctx.composer().rtbprint.setText(text);
-    ctx.state.camera.pagetext = text;
+    // Saving adds a line end after the page: the one at the file's end is not the page's, or
+    // every load and save would add a blank line.
+    std::string page = text;
+    if (page.ends_with("\r\n"))
+        page.resize(page.size() - 2);
+    else if (page.ends_with('\n'))
+        page.pop_back();
+    ctx.composer().rtbprint.setText(page);
+    ctx.state.camera.pagetext = page;
     getlinenumber(ctx.composer());
 }
 

@@ -34,7 +34,10 @@ FluidPhrase::FluidPhrase(const std::string& soundfont, int sampleRate)
     p.settings = new_fluid_settings();
     if (sampleRate > 0) fluid_settings_setnum(p.settings, "synth.sample-rate", sampleRate);
     p.synth = new_fluid_synth(p.settings);
-    p.loaded = fluid_synth_sfload(p.synth, soundfont.c_str(), 1) != FLUID_FAILED;
+    // A file that is no SoundFont at all is refused by its header, before the loader, which
+    // would complain about it on stderr.
+    p.loaded = fluid_is_soundfont(soundfont.c_str()) &&
+               fluid_synth_sfload(p.synth, soundfont.c_str(), 1) != FLUID_FAILED;
     // Timed by the samples rendered, so the offline render keeps the phrase's timing exactly.
     p.sequencer = new_fluid_sequencer2(0);
     p.client = fluid_sequencer_register_fluidsynth(p.sequencer, p.synth);

@@ -13,6 +13,8 @@ void CellEdit::mousePressEvent(QMouseEvent* e) {
         auto* drag = new QDrag(this);
         drag->setMimeData(dragdata(this));
         drag->setPixmap(grab());
+        // The picture stays under the pointer where the box was taken.
+        drag->setHotSpot(e->position().toPoint());
         drag->exec(Qt::MoveAction);
         return;
     }

@@ -7,6 +7,7 @@ namespace help {
 
 AboutForm::AboutForm() : ui::Form(std::string(kName)) {
     Caption = "   kestrin Harmovel - chord calculator";
+    EscapeCloses = true;
     Width = 5730;
     Height = 3765;
     picIcon.Picture = "harmovel.png";

@@ -103,6 +103,7 @@ BasicHelpForm::BasicHelpForm() : ui::Form(std::string(kName)) {
     Caption =
         "  kestrin harmovel basic help - note that more help is available by pressing the 'more "
         "help' button";
+    EscapeCloses = true;
     Width = 14400;
     Height = 9480;
 

@@ -7,6 +7,7 @@ namespace help {
 
 HelpViewerForm::HelpViewerForm() : ui::Form(std::string(kName)) {
     Caption = "   Help, vivudir, kestrin";
+    EscapeCloses = true;
     Width = 9600;
     Height = 7800;
     // The tops and the text area's size follow the window in Form_Resize.

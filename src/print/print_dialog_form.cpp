@@ -9,6 +9,7 @@ namespace print {
 PrintDialogForm::PrintDialogForm() : ui::Form(std::string(kName)) {
     using namespace layout;
     Caption = "harmovel print dialog box";
+    EscapeCloses = true;
     Width = 5760;
     Height = 3720;
     label(Label1, "Settings:", 120, 120, 2400);

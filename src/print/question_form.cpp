@@ -7,6 +7,7 @@ namespace print {
 QuestionForm::QuestionForm() : ui::Form(std::string(kName)) {
     using namespace layout;
     Caption = "Keyboard or Stringed Instrument?";
+    EscapeCloses = true;
     Width = 6000;
     Height = 2880;
     label(Label1, "Do you wish to print keyboard or Guitar / Stringed Instrument Chords?", 240, 240,

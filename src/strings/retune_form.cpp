@@ -31,6 +31,7 @@ constexpr std::array<RetuneButton, 13> kButtons{{
 
 RetuneForm::RetuneForm() : ui::Form(std::string(kName)) {
     Caption = "   Custom String Retune";
+    EscapeCloses = true;
     Width = 5940;
     Height = 4515;
     Label1.Caption =

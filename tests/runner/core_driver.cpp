@@ -65,7 +65,7 @@ void CoreDriver::settext(ui::Control& c, const std::string& text) {
     settle();
 }
 
-void CoreDriver::key(ui::Control& c, int code) {
+void CoreDriver::key(ui::Form& form, ui::Control& c, int code) {
     if (c.onKeyPress) c.onKeyPress(code);
     if (auto* t = dynamic_cast<ui::TextBox*>(&c)) {
         if (!t->Locked)
@@ -83,6 +83,8 @@ void CoreDriver::key(ui::Control& c, int code) {
         // Enter presses a button as Space does.
         c.click();
     }
+    // A key that no control takes reaches the window.
+    if (code == 27 && form.EscapeCloses) form.closeBox();
     settle();
 }
 

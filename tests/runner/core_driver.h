@@ -12,7 +12,7 @@ class CoreDriver : public Driver {
     void click(ui::Control& c) override;
     void choose(ui::ComboBox& c, int index) override;
     void settext(ui::Control& c, const std::string& text) override;
-    void key(ui::Control& c, int code) override;
+    void key(ui::Form& form, ui::Control& c, int code) override;
     void drag(ui::Control& source, ui::Control& target) override;
     void close(ui::Form& form) override;
     void exit() override;

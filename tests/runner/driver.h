@@ -22,10 +22,11 @@ class Driver {
     virtual void click(ui::Control& c) = 0;
     virtual void choose(ui::ComboBox& c, int index) = 0;
     virtual void settext(ui::Control& c, const std::string& text) = 0;
-    // A key press in a control that takes keys, with the platform's own reaction to it: a
-    // character is typed into an editable box (at the end of its text, where a user's click
-    // into the box leaves the caret), Space clicks a button, a check box or an option button.
-    virtual void key(ui::Control& c, int code) = 0;
+    // A key press in a control of the form that takes keys, with the platform's own reaction to
+    // it: a character is typed into an editable box (at the end of its text, where a user's click
+    // into the box leaves the caret), Space clicks a button, a check box or an option button,
+    // Enter a button, and Escape closes a window that asks for it.
+    virtual void key(ui::Form& form, ui::Control& c, int code) = 0;
     virtual void drag(ui::Control& source, ui::Control& target) = 0;
     virtual void close(ui::Form& form) = 0;
     virtual void exit() = 0;

@@ -147,7 +147,7 @@ class QtDriver : public Driver {
         settle();
     }
 
-    void key(ui::Control& c, int code) override {
+    void key(ui::Form&, ui::Control& c, int code) override {
         QWidget* w = keyTarget(widgetOf(c));
         // A user clicks into a box before typing there, right of its text.
         if (!w->hasFocus()) {

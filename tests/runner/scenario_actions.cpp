@@ -82,7 +82,7 @@ Problem ScenarioRun::key(const ControlRef& r, std::int64_t code) {
         default:
             return c->displayName() + " takes no keys";
     }
-    driver_.key(*c, static_cast<int>(code));
+    driver_.key(*form, *c, static_cast<int>(code));
     return std::nullopt;
 }
 

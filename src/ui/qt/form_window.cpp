@@ -1,6 +1,7 @@
 #include "ui/qt/form_window.h"
 
 #include <QCloseEvent>
+#include <QKeyEvent>
 #include <QLayout>
 #include <QMenuBar>
 
@@ -92,6 +93,17 @@ QAction* FormWindow::action(const MenuItem& item) const {
 
 std::optional<Value> FormWindow::readMenu(const MenuItem& item, std::string_view property) const {
     return menus_ ? menus_->read(item, property) : std::nullopt;
+}
+
+void FormWindow::keyPressEvent(QKeyEvent* e) {
+    // A key that no control took reaches the window.
+    if (e->key() == Qt::Key_Escape && e->modifiers() == Qt::NoModifier) {
+        dispatch_([this] {
+            if (form_.EscapeCloses) form_.closeBox();
+        });
+        return;
+    }
+    QMainWindow::keyPressEvent(e);
 }
 
 void FormWindow::closeEvent(QCloseEvent* e) {

@@ -37,6 +37,8 @@ class FormWindow : public QMainWindow {
 
   protected:
     void closeEvent(QCloseEvent* e) override;
+    // Escape does what the close box does in a window that asks for it.
+    void keyPressEvent(QKeyEvent* e) override;
 
   private:
     void syncWindow();

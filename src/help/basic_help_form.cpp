@@ -83,7 +83,7 @@ struct PictureLabel {
 constexpr std::array<PictureLabel, BasicHelpForm::kPictureLabels> kPictureLabelRows{{
     {"reset key", false, 3400, 1900},
     {"Piano Key Entry", false, 4800, 1350},
-    {"Data Out", false, 1500, 2300},
+    {"Data Out", false, 2700, 2350},
     {"Guitar Fingering or Entry", true, 3300, 6700},
     {"Transpose Adjust", true, 60, 7750},
     {"Transpose Outputs", true, 6300, 7900},

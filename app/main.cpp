@@ -60,7 +60,7 @@ int main(int argc, char** argv) {
 
     ui::qt::QtPlatform platform;
     // FluidSynth and RtMidi come with the devices module, opened on the first phrase or MIDI
-    // request: their libraries would add a sixth to the start-up.
+    // request: loaded at start, their forty libraries made it a fifth slower.
     device_module::DeviceModule devices(device_module::DeviceModule::besideProgram());
     device_module::LoadedSound sound(devices);
     // MIDI bytes arrive on RtMidi's thread: they reach the program through the event loop, as

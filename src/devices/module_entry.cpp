@@ -2,13 +2,12 @@
 #include "device_module/module_api.h"
 #include "devices/fluid_sound.h"
 #include "devices/rtmidi_input.h"
+#include "ui/program_module.h"
 
-#define HARMOVEL_EXPORT extern "C" __attribute__((visibility("default")))
-
-HARMOVEL_EXPORT ui::Sound* harmovel_make_sound() {
+HARMOVEL_MODULE_ENTRY ui::Sound* harmovel_make_sound() {
     return new devices::FluidSound();
 }
 
-HARMOVEL_EXPORT device_module::MidiDevice* harmovel_make_midi(std::function<void()> notify) {
+HARMOVEL_MODULE_ENTRY device_module::MidiDevice* harmovel_make_midi(std::function<void()> notify) {
     return new devices::RtMidiInput(std::move(notify));
 }

@@ -80,8 +80,7 @@ void gotofocus(forms::MainForm& m) {
 // A tuning is chosen from the list of the family in effect: a family text typed by hand that
 // names no family gives way to that family first, so the choice is applied.
 void putbackfamily(forms::MainForm& m, const forms::SharedState& s) {
-    if (!namesfamily(m.cbotype.text()) && !s.listedfamily.empty())
-        m.cbotype.setText(s.listedfamily);
+    m.cbotype.setText(familyineffect(m, s));
 }
 
 }  // namespace

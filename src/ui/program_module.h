@@ -8,6 +8,9 @@
 #include <string>
 #include <vector>
 
+// What a module exports as an entry point: a C name, visible however the rest is built.
+#define HARMOVEL_MODULE_ENTRY extern "C" __attribute__((visibility("default")))
+
 namespace ui {
 
 class ProgramModule {

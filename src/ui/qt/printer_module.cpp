@@ -4,17 +4,17 @@
 #include <QPrinterInfo>
 #include <functional>
 
-#define HARMOVEL_EXPORT extern "C" __attribute__((visibility("default")))
+#include "ui/program_module.h"
 
 // Whether the system has any printer at all.
-HARMOVEL_EXPORT bool harmovel_has_printer() {
+HARMOVEL_MODULE_ENTRY bool harmovel_has_printer() {
     return !QPrinterInfo::availablePrinters().isEmpty();
 }
 
 // Prints what printPage draws on the default printer, or the first one where none is the
 // default; false when the printer failed. The printer's name goes into *name.
-HARMOVEL_EXPORT bool harmovel_print(const std::function<void(QPagedPaintDevice&, int)>& printPage,
-                                    QString* name) {
+HARMOVEL_MODULE_ENTRY bool harmovel_print(
+    const std::function<void(QPagedPaintDevice&, int)>& printPage, QString* name) {
     QPrinterInfo target = QPrinterInfo::defaultPrinter();
     if (target.isNull()) {
         const QList<QPrinterInfo> all = QPrinterInfo::availablePrinters();

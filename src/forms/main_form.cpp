@@ -240,11 +240,22 @@ void MainForm::buildSoundMenu() {
     mnumidi.add(*item(mnumidinone, "No MIDI input found"));
     mnumidinone.Visible = false;
     mnumidinone.Enabled = false;
+    mnumidi.add(mnumidigone);
+    mnumidigone.Visible = false;
+    mnumidigone.Enabled = false;
     mnumidioff.Checked = true;
+    // The outputs' names are the sound menu's to give; the first line says which one plays.
+    item(mnuoutput, "Output");
+    mnuoutput.add(*item(mnuoutputinuse, "In use: none yet"))
+        .add(*item(mnu9, "-"))
+        .add(*item(mnuoutputauto, "Automatic"));
+    mnuoutputinuse.Enabled = false;
+    mnuoutputauto.Checked = true;
+    for (int i = 0; i < kOutputSlots; ++i) mnuoutput.add(mnuoutputchoice[i]);
     mnusound.Caption = "Sound";
     for (ui::MenuItem* i :
          {item(mnuplaychord, "Play Chord", "F5"), item(mnuplayturn, "Play Notes in Turn", "F6"),
-          item(mnustrum, "Strum", "F7"), item(mnu7, "-"), &mnumidi, item(mnu8, "-"),
+          item(mnustrum, "Strum", "F7"), item(mnu7, "-"), &mnuoutput, &mnumidi, item(mnu8, "-"),
           item(mnusoundfont, "Choose SoundFont...")})
         mnusound.add(*i);
     addMenu(mnusound);

@@ -72,6 +72,12 @@ class MainForm : public ui::Form {
     ui::MenuItem mnumidioff{"mnumidioff"}, mnumidivirtual{"mnumidivirtual"},
         mnumidinone{"mnumidinone"};
     ui::ControlArray<ui::MenuItem> mnumidiport{"mnumidiport", kMidiPortSlots};
+    ui::MenuItem mnumidigone{"mnumidigone"};  // the open port that went away
+    // The audio output: the one in use, then the choice, "Automatic" or one output by name.
+    static constexpr int kOutputSlots = 4;
+    ui::MenuItem mnuoutput{"mnuoutput"}, mnuoutputinuse{"mnuoutputinuse"}, mnu9{"mnu9"},
+        mnuoutputauto{"mnuoutputauto"};
+    ui::ControlArray<ui::MenuItem> mnuoutputchoice{"mnuoutputchoice", kOutputSlots};
     ui::MenuItem mnuhelp{"mnuhelp"}, mnubhelp{"mnubhelp"}, mnuchelp{"mnuchelp"},
         mnuabout{"mnuabout"};
 

@@ -1,0 +1,117 @@
+// The program in a real window with its real devices module, its MIDI input on the virtual port
+// "harmovel", chosen through the menu's own action. It then reads the readouts back from the
+// widgets as other programs play into the port: each expected state that is reached is printed
+// as "reached N", so the player knows when to play the next step.
+// Usage: harmovel_midi_window DEVICES-MODULE; exits 0 once every state was reached, 1 on a
+// deadline or a failure.
+#include <QAction>
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QTimer>
+#include <cstdio>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "device_module/loaded_devices.h"
+#include "program/program.h"
+#include "ui/qt/binding.h"
+#include "ui/qt/qt_platform.h"
+
+namespace {
+
+struct Readout {
+    const char* name;
+    int index;
+    const char* text;
+};
+
+// What the window shows after each step the player plays (tests/e2e/sound_servers.py).
+const std::vector<std::vector<Readout>> kSteps = {
+    // C4 E4 G4 held.
+    {{"note", 0, "C"},
+     {"note", 1, "E"},
+     {"note", 2, "G"},
+     {"note", 6, "C"},
+     {"cordtyp1", -1, "major"}},
+    // All let go, then D4: the next key starts a new chord.
+    {{"note", 0, "D"}, {"note", 1, " "}},
+    // The pedal down, A3 C4 E4 played and let go, then F4: the pedal still holds A C E.
+    {{"note", 0, "C"}, {"note", 3, "A"}},
+};
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    std::setvbuf(stdout, nullptr, _IONBF, 0);
+    if (argc != 2) {
+        std::fprintf(stderr, "usage: harmovel_midi_window DEVICES-MODULE\n");
+        return 2;
+    }
+    QApplication qt(argc, argv);
+    QApplication::setQuitOnLastWindowClosed(false);
+    ui::qt::QtPlatform platform;
+    // As the program wires them (app/main.cpp): the bytes come in through the event loop.
+    device_module::DeviceModule devices(argv[1]);
+    device_module::LoadedSound sound(devices);
+    QObject eventLoop;
+    std::function<void()> deliver;
+    device_module::LoadedMidi midi(devices, [&eventLoop, &deliver] {
+        QMetaObject::invokeMethod(
+            &eventLoop, [&deliver] { deliver(); }, Qt::QueuedConnection);
+    });
+    program::Program program(platform, sound, midi);
+    ui::qt::Binding binding(program);
+    deliver = [&] {
+        binding.dispatch([&midi] { midi.drain(); });
+        if (midi.waiting()) QTimer::singleShot(20, &eventLoop, [&deliver] { deliver(); });
+    };
+    program.start();
+    binding.sync();
+
+    forms::MainForm& m = program.main();
+    binding.dispatch([&m] { m.mnumidi.click(); });  // the list opened, as a user opens it
+    QAction* choose = binding.action(m.mnumidivirtual);
+    if (choose == nullptr) {
+        std::fprintf(stderr, "midi_window: the menu has no virtual port\n");
+        return 1;
+    }
+    choose->trigger();
+    if (!m.mnumidivirtual.Checked) {
+        std::fprintf(stderr, "midi_window: the virtual port could not be opened\n");
+        return 1;
+    }
+    std::printf("virtual port open\n");
+
+    std::size_t step = 0;
+    int status = 1;
+    QElapsedTimer clock;
+    clock.start();
+    QTimer poll;
+    QObject::connect(&poll, &QTimer::timeout, [&] {
+        bool reached = true;
+        std::string shown;
+        for (const Readout& r : kSteps[step]) {
+            ui::Control* c = m.find(r.name, r.index);
+            const std::optional<ui::Value> v = c ? binding.readBack(*c, "Text", -1) : std::nullopt;
+            const std::string text = v ? ui::valueText(*v) : "(none)";
+            shown += std::string(" ") + r.name + "=\"" + text + "\"";
+            reached = reached && text == r.text;
+        }
+        if (reached) {
+            std::printf("reached %zu\n", step + 1);
+            clock.restart();
+            if (++step == kSteps.size()) {
+                status = 0;
+                QApplication::quit();
+            }
+        } else if (clock.elapsed() > 60000) {
+            std::fprintf(stderr, "midi_window: step %zu not reached; the window shows%s\n",
+                         step + 1, shown.c_str());
+            QApplication::quit();
+        }
+    });
+    poll.start(10);
+    QApplication::exec();
+    return status;
+}

@@ -1,0 +1,493 @@
+#!/usr/bin/python3
+"""The program's sound and MIDI input on real audio servers, no sound card needed.
+
+  pulse   a private PulseAudio with a null sink; the program in a real X window plays C E G
+          with F5, F6 and F7, and the sink's monitor, recorded, must hold the chord, its notes
+          one after another and the guitar's strings in order.
+  jack    the same through a JACK server with its dummy driver, recorded by a JACK client.
+  sticky  no server at the first F5 (the program says so), the server started, F5 again: heard.
+  midi    a JACK MIDI source plays into the virtual port "harmovel"; the window's readouts are
+          read back by harmovel_midi_window.
+
+Usage: sound_servers.py MODE BUILD-DIR
+Exit 77: skipped, where a server or a tool cannot start; under CI=true that is a failure.
+"""
+
+import os
+import shutil
+import signal
+import subprocess
+import sys
+import tempfile
+import time
+
+SKIPPED = 77
+RATE = 44100
+DEADLINE = 60.0  # seconds for any one state to be reached: the CI machine may be slow
+
+
+def say(text):
+    print(f"sound_servers: {text}", flush=True)
+
+
+class Failure(Exception):
+    pass
+
+
+class Skip(Exception):
+    pass
+
+
+def wait_for(what, condition, deadline=DEADLINE):
+    """Polls until condition() is true; a Failure naming `what` after the deadline."""
+    end = time.monotonic() + deadline
+    while True:
+        result = condition()
+        if result:
+            return result
+        if time.monotonic() > end:
+            raise Failure(f"{what}: not within {deadline:.0f} s")
+        time.sleep(0.02)
+
+
+def frequency(key):
+    return 440.0 * 2.0 ** ((key - 69) / 12.0)
+
+
+# ---------------------------------------------------------------------------------------------
+# What the recordings must hold.
+
+def level(np, audio, first, n, f):
+    """The Hann-windowed magnitude of one frequency over audio[first:first + n]."""
+    part = audio[first:first + n]
+    window = np.hanning(len(part))
+    t = np.arange(len(part)) / RATE
+    return abs(np.sum(part * window * np.exp(-2j * np.pi * f * t)))
+
+
+def onsets(np, audio, keys):
+    """Where each key's fundamental first reaches half its greatest strength, in ms."""
+    window, hop = 2048, 88  # 46 ms windows, 2 ms apart
+    found = []
+    for key in keys:
+        f = frequency(key)
+        levels = [level(np, audio, at, window, f) for at in range(0, len(audio) - window, hop)]
+        peak = max(levels)
+        first = next(i for i, v in enumerate(levels) if v >= 0.5 * peak)
+        found.append(first * hop * 1000.0 / RATE)
+    return found
+
+
+def check_chord(np, audio, keys):
+    """Each fundamental within 3 dB of the strongest peak of the spectrum."""
+    part = audio[RATE // 10:RATE // 10 + RATE // 2]
+    # Padded eightfold, so that a peak between two bins is not read low.
+    spectrum = abs(np.fft.rfft(part * np.hanning(len(part)), 8 * len(part)))
+    bins = np.fft.rfftfreq(8 * len(part), 1.0 / RATE)
+    audible = (bins > 50) & (bins < 4000)
+    strongest = spectrum[audible].max()
+    say(f"F5: the strongest peak at {bins[audible][spectrum[audible].argmax()]:.1f} Hz")
+    for key in keys:
+        f = frequency(key)
+        near = (bins > f * 0.98) & (bins < f * 1.02)
+        db = 20 * np.log10(spectrum[near].max() / strongest)
+        say(f"F5: {f:.1f} Hz at {db:.1f} dB of the strongest peak")
+        if db < -3.0:
+            raise Failure(f"F5: the fundamental {f:.1f} Hz lies {-db:.1f} dB below the strongest")
+
+
+def check_in_order(what, times, least, most):
+    say(f"{what}: onsets " + ", ".join(f"{t:.0f}" for t in times) + " ms")
+    for a, b in zip(times, times[1:]):
+        if not least <= b - a <= most:
+            raise Failure(f"{what}: onsets {a:.0f} and {b:.0f} ms are not {least}-{most} ms apart")
+
+
+# Standard guitar, C major in the open window: the lowest mark on each string, low E first.
+GUITAR_C = [40, 48, 52, 55, 60, 64]
+# Of them, those no lower string's overtone covers: E3, C4 and E4 are octaves of lower strings.
+GUITAR_PLAIN = [40, 48, 55]
+
+
+def check_phrases(np, recordings):
+    chord, turn, strum = recordings
+    check_chord(np, chord, [60, 64, 67])
+    check_in_order("F6", onsets(np, turn, [60, 64, 67]), 350, 550)
+    check_in_order("F7", onsets(np, strum, GUITAR_PLAIN), 15, 110)
+
+
+# ---------------------------------------------------------------------------------------------
+# The servers, the X server and the program.
+
+class Session:
+    def __init__(self, build):
+        self.build = build
+        self.work = tempfile.mkdtemp(prefix="harmovel-sound-")
+        self.processes = []
+        self.env = dict(os.environ)
+        for name in ("PULSE_SERVER", "PULSE_SINK", "JACK_DEFAULT_SERVER", "DISPLAY",
+                     "WAYLAND_DISPLAY", "QT_QPA_PLATFORM", "SDL_AUDIODRIVER"):
+            self.env.pop(name, None)
+        runtime = os.path.join(self.work, "runtime")
+        os.mkdir(runtime, 0o700)
+        self.env["XDG_RUNTIME_DIR"] = runtime
+        self.env["HOME"] = os.path.join(self.work, "home")
+        os.mkdir(self.env["HOME"])
+        # No PulseAudio starts of itself; the JACK server has a name of this test's own.
+        client_conf = os.path.join(self.work, "client.conf")
+        with open(client_conf, "w") as f:
+            f.write("autospawn = no\n")
+        self.env["PULSE_CLIENTCONFIG"] = client_conf
+        self.env["JACK_DEFAULT_SERVER"] = "harmovel-" + os.path.basename(self.work)
+        self.env["JACK_NO_START_SERVER"] = "1"
+        here = os.path.dirname(os.path.abspath(__file__))
+        self.env["LSAN_OPTIONS"] = (f"suppressions={here}/../qt/lsan.supp:print_suppressions=0")
+        self.start_dir = os.path.join(self.work, "start")
+        os.mkdir(self.start_dir)
+        with open(os.path.join(self.start_dir, "harmovel.txt"), "wb") as f:
+            f.write(b"Harmovel:       GUITAR;00 72 4 801 3 6000 0;\r\n")
+
+    def spawn(self, args, **kw):
+        log = open(os.path.join(self.work, os.path.basename(args[0]) + ".log"), "ab")
+        kw.setdefault("stdout", log)
+        kw.setdefault("stderr", subprocess.STDOUT)
+        p = subprocess.Popen(args, env=self.env, start_new_session=True, **kw)
+        self.processes.append(p)
+        return p
+
+    def log(self, name):
+        try:
+            with open(os.path.join(self.work, name + ".log"), "rb") as f:
+                return f.read().decode(errors="replace")[-3000:]
+        except OSError:
+            return ""
+
+    def close(self):
+        for p in reversed(self.processes):
+            if p.poll() is None:
+                os.killpg(p.pid, signal.SIGTERM)
+                try:
+                    p.wait(timeout=20)
+                except subprocess.TimeoutExpired:
+                    os.killpg(p.pid, signal.SIGKILL)
+                    p.wait()
+        shutil.rmtree(self.work, ignore_errors=True)
+
+    # The X server, on a display number it picks itself.
+    def start_x(self):
+        if not shutil.which("Xvfb") or not shutil.which("xdotool"):
+            raise Skip("Xvfb or xdotool is missing (xvfb, xdotool)")
+        read, write = os.pipe()
+        self.spawn(["Xvfb", "-displayfd", str(write), "-screen", "0", "1280x1024x24",
+                    "-nolisten", "tcp"], pass_fds=(write,))
+        os.close(write)
+        with os.fdopen(read) as f:
+            display = f.readline().strip()
+        if not display:
+            raise Skip("Xvfb did not start")
+        self.env["DISPLAY"] = ":" + display
+
+    def start_pulse(self):
+        if not shutil.which("pulseaudio") or not shutil.which("parec"):
+            raise Skip("PulseAudio is missing (pulseaudio, pulseaudio-utils)")
+        socket = os.path.join(self.env["XDG_RUNTIME_DIR"], "pulse", "native")
+        self.pulse = self.spawn([
+            "pulseaudio", "-n", "--daemonize=no", "--exit-idle-time=-1", "--disallow-exit",
+            "--disable-shm", "-L", f"module-null-sink sink_name=harmovel_test rate={RATE}",
+            "-L", f"module-native-protocol-unix auth-anonymous=1 socket={socket}"])
+
+        def up():
+            if self.pulse.poll() is not None:
+                raise Skip("PulseAudio did not start: " + self.log("pulseaudio"))
+            return subprocess.run(["pactl", "info"], env=self.env, capture_output=True).returncode == 0
+        wait_for("PulseAudio answers", up)
+
+    def start_jack(self):
+        if not shutil.which("jackd"):
+            raise Skip("JACK is missing (jackd1)")
+        self.jackd = self.spawn(["jackd", "--no-realtime", "-n", self.env["JACK_DEFAULT_SERVER"],
+                                 "-d", "dummy", "-r", str(RATE), "-p", "256"])
+        import jack
+        jack.set_error_function(lambda message: None)  # "cannot connect" while it starts
+
+        def up():
+            if self.jackd.poll() is not None:
+                raise Skip("the JACK server did not start: " + self.log("jackd"))
+            try:
+                return jack.Client("harmovel-test-probe", no_start_server=True,
+                                   servername=self.env["JACK_DEFAULT_SERVER"])
+            except jack.JackError:
+                return None
+        probe = wait_for("the JACK server answers", up)
+        probe.close()
+
+    def write_settings(self, text):
+        with open(os.path.join(self.start_dir, "harmovel.ini"), "w") as f:
+            f.write(text)
+
+    # The program, started in its start-up directory; its main window once it shows.
+    def start_program(self):
+        program = os.path.join(self.build, "app", "harmovel")
+        self.program = self.spawn([program], cwd=self.start_dir)
+        self.main = wait_for("the main window shows", lambda: self.window("keyboard and strings"))
+
+    def window(self, name):
+        self.alive()
+        out = subprocess.run(["xdotool", "search", "--onlyvisible", "--name", name],
+                             env=self.env, capture_output=True, text=True).stdout.split()
+        return out[0] if out else None
+
+    def alive(self):
+        if self.program.poll() is not None:
+            raise Failure(f"the program ended with status {self.program.returncode}:\n"
+                          + self.log("harmovel"))
+
+    def xdotool(self, *args):
+        subprocess.run(["xdotool", *args], env=self.env, check=True)
+
+    # A click in the middle of a control of the main window, as its design places it.
+    def click(self, control, index):
+        geometry = os.path.join(self.build, "tests", "harmovel_geometry")
+        out = subprocess.run(["xdotool", "getwindowgeometry", "--shell", self.main],
+                             env=self.env, capture_output=True, text=True, check=True).stdout
+        g = dict(line.split("=") for line in out.split())
+        _, form_height = map(int, subprocess.run([geometry, "harmovel"], capture_output=True,
+                                                 text=True, check=True).stdout.split())
+        left, top, width, height = map(int, subprocess.run(
+            [geometry, "harmovel", control, str(index)], capture_output=True, text=True,
+            check=True).stdout.split())
+        # No window manager: the window is its client area with the menu bar above it.
+        top0 = int(g["Y"]) + int(g["HEIGHT"]) - form_height
+        self.xdotool("mousemove", str(int(g["X"]) + left + width // 2),
+                     str(top0 + top + height // 2), "click", "1")
+
+    def choose_c_major(self):
+        for key in (0, 4, 7):
+            self.click("key", key)
+
+    def press(self, key):
+        # The keys go where the pointer is: over the main window, after the clicks.
+        self.xdotool("windowfocus", self.main)
+        self.xdotool("key", key)
+
+
+# ---------------------------------------------------------------------------------------------
+# Recorders: the sink's monitor through parec, or a JACK client's input port.
+
+class Recording:
+    """Samples as they arrive, mono float, and the phrases cut out of them."""
+
+    def __init__(self, np):
+        self.np = np
+        self.threshold = 0.01
+
+    def sounding(self, since):
+        x = self.samples()[since:]
+        loud = self.np.nonzero(abs(x) > self.threshold)[0]
+        return since + int(loud[0]) if len(loud) else None
+
+    def silent_end(self):
+        """The recording's last 200 ms are silent (the previous phrase has died away)."""
+        x = self.samples()
+        return len(x) > RATE // 5 and abs(x[-RATE // 5:]).max() < self.threshold * 0.5
+
+    def phrase(self, session, key, seconds):
+        """Presses key once the recording is silent, and cuts the phrase it starts."""
+        wait_for("silence before " + key, self.silent_end)
+        start = len(self.samples())
+        session.press(key)
+        onset = wait_for(key + " is heard", lambda: self.sounding(start))
+        # A little before the onset, so the attack is whole; then the phrase's length.
+        first = max(start, onset - RATE // 100)
+        wait_for(key + " recorded", lambda: len(self.samples()) >= first + int(seconds * RATE))
+        session.alive()
+        return self.samples()[first:first + int(seconds * RATE)]
+
+
+class PulseRecording(Recording):
+    def __init__(self, np, session):
+        super().__init__(np)
+        self.path = os.path.join(session.work, "monitor.raw")
+        self.file = open(self.path, "wb")
+        session.spawn(["parec", "-d", "harmovel_test.monitor", "--raw", "--format=s16le",
+                       f"--rate={RATE}", "--channels=1", "--latency-msec=20"], stdout=self.file)
+
+    def samples(self):
+        with open(self.path, "rb") as f:
+            data = f.read()
+        data = data[:len(data) // 2 * 2]
+        return self.np.frombuffer(data, dtype="<i2").astype(self.np.float64) / 32768.0
+
+
+class JackRecording(Recording):
+    def __init__(self, np, session):
+        super().__init__(np)
+        import jack
+        self.jack = jack
+        self.blocks = []
+        self.client = jack.Client("harmovel-recorder", no_start_server=True,
+                                  servername=session.env["JACK_DEFAULT_SERVER"])
+        self.port = self.client.inports.register("in")
+        self.client.set_process_callback(self.process)
+        self.client.activate()
+
+    def process(self, frames):
+        self.blocks.append(self.np.array(self.port.get_array(), dtype=self.np.float64))
+
+    def connect(self):
+        """Connects every audio output of the program's client, once they are there."""
+        outputs = [p for p in self.client.get_ports(is_audio=True, is_output=True)
+                   if p.name.startswith("harmovel:")]
+        for p in outputs:
+            if self.port not in self.client.get_all_connections(p):
+                self.client.connect(p, self.port)
+        return bool(outputs)
+
+    def samples(self):
+        blocks = list(self.blocks)
+        return self.np.concatenate(blocks) if blocks else self.np.zeros(0)
+
+    def close(self):
+        self.client.deactivate()
+        self.client.close()
+
+
+# ---------------------------------------------------------------------------------------------
+
+def play_three(np, session, recording):
+    session.choose_c_major()
+    return [recording.phrase(session, "F5", 0.7), recording.phrase(session, "F6", 1.5),
+            recording.phrase(session, "F7", 0.6)]
+
+
+def pulse(np, session):
+    session.start_pulse()
+    session.start_x()
+    recording = PulseRecording(np, session)
+    session.start_program()
+    check_phrases(np, play_three(np, session, recording))
+
+
+def jack_audio(np, session):
+    session.start_jack()
+    session.start_x()
+    recording = JackRecording(np, session)
+    try:
+        session.start_program()
+        session.choose_c_major()
+        # The program's JACK client comes with the first phrase: that one is recorded from its
+        # second attempt on, once the ports are connected.
+        session.press("F5")
+        wait_for("the program's JACK ports appear", recording.connect)
+        check_phrases(np, [recording.phrase(session, "F5", 0.7),
+                           recording.phrase(session, "F6", 1.5),
+                           recording.phrase(session, "F7", 0.6)])
+    finally:
+        recording.close()
+
+
+def sticky(np, session):
+    # PulseAudio alone, so no other output of the machine can answer instead.
+    session.write_settings("[sound]\noutput=pulseaudio\n")
+    session.start_x()
+    session.start_program()
+    session.choose_c_major()
+    session.press("F5")
+    box = wait_for("the notice that there is no sound output", lambda: session.window("^harmovel$"))
+    session.xdotool("windowfocus", box, "key", "Return")
+    wait_for("the notice closes", lambda: not session.window("^harmovel$"))
+    session.start_pulse()
+    recording = PulseRecording(np, session)
+    chord = recording.phrase(session, "F5", 0.7)
+    check_chord(np, chord, [60, 64, 67])
+    if session.window("^harmovel$"):
+        raise Failure("a second notice came though the sound was heard")
+
+
+def midi(np, session):
+    session.start_jack()
+    session.start_x()
+    import jack
+    window = session.spawn([os.path.join(session.build, "tests", "harmovel_midi_window"),
+                            os.path.join(session.build, "lib", "harmovel", "harmovel-devices.so")],
+                           cwd=session.start_dir, stdout=subprocess.PIPE, stderr=None, text=True)
+    line = window.stdout.readline()
+    if line.strip() != "virtual port open":
+        raise Failure(f"the window did not open its virtual port: {line!r}")
+
+    source = jack.Client("harmovel-keys", no_start_server=True,
+                         servername=session.env["JACK_DEFAULT_SERVER"])
+    out = source.midi_outports.register("out")
+    queue = []
+
+    @source.set_process_callback
+    def process(frames):
+        out.clear_buffer()
+        while queue:
+            out.write_midi_event(0, queue.pop(0))
+
+    source.activate()
+    try:
+        target = wait_for("the virtual port on the JACK graph", lambda: [
+            p for p in source.get_ports(is_midi=True, is_input=True)
+            if p.name.endswith(":harmovel") and p.name.startswith("harmovel")])
+        source.connect(out, target[0])
+        steps = [
+            [(0x90, 60, 100), (0x90, 64, 100), (0x90, 67, 100)],
+            [(0x80, 60, 0), (0x80, 64, 0), (0x80, 67, 0), (0x90, 62, 100)],
+            [(0x80, 62, 0), (0xB0, 64, 127), (0x90, 57, 90), (0x90, 60, 90), (0x90, 64, 90),
+             (0x80, 57, 0), (0x80, 60, 0), (0x80, 64, 0), (0x90, 65, 90)],
+        ]
+        for number, step in enumerate(steps, 1):
+            queue.extend(bytes(event) for event in step)
+            line = window.stdout.readline().strip()
+            if line != f"reached {number}":
+                window.wait(timeout=DEADLINE * 2)
+                raise Failure(f"step {number} was not shown (the window said {line!r})")
+            say(f"MIDI step {number} shown")
+        if window.wait(timeout=DEADLINE) != 0:
+            raise Failure(f"the window ended with status {window.returncode}")
+    finally:
+        source.deactivate()
+        source.close()
+
+
+MODES = {"pulse": pulse, "jack": jack_audio, "sticky": sticky, "midi": midi}
+
+
+def main():
+    if len(sys.argv) != 3 or sys.argv[1] not in MODES:
+        print(__doc__, file=sys.stderr)
+        return 2
+    mode, build = sys.argv[1], os.path.abspath(sys.argv[2])
+    ci = os.environ.get("CI") == "true"
+    session = None
+    try:
+        try:
+            import numpy
+            if mode in ("jack", "midi"):
+                import jack  # noqa: F401
+        except ImportError as e:
+            raise Skip(f"{e.name} is missing (python3-numpy, python3-jack-client)")
+        session = Session(build)
+        MODES[mode](numpy, session)
+    except Skip as why:
+        if ci:
+            say(f"{mode}: FAILED: skipped under CI: {why}")
+            return 1
+        say(f"{mode}: skipped: {why}")
+        return SKIPPED
+    except Failure as why:
+        say(f"{mode}: FAILED: {why}")
+        if session:
+            print(session.log("harmovel"))
+        return 1
+    finally:
+        if session:
+            session.close()
+    say(f"{mode}: passed")
+    return 0
+
+
+if __name__ == "__main__":
+    sys.exit(main())

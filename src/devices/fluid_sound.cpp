@@ -10,7 +10,7 @@ namespace devices {
 
 FluidSound::FluidSound() {
     quietalsa();
-    nojackautostart();
+    preparejack();
 }
 FluidSound::~FluidSound() = default;
 

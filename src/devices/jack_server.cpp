@@ -2,6 +2,7 @@
 
 #include <jack/jack.h>
 
+#include <csignal>
 #include <cstdlib>
 
 namespace devices {
@@ -12,12 +13,13 @@ void ignore(const char*) {}
 
 }  // namespace
 
-void nojackautostart() {
+void preparejack() {
     setenv("JACK_NO_START_SERVER", "1", 0);
+    std::signal(SIGPIPE, SIG_IGN);
 }
 
 bool jackrunning() {
-    nojackautostart();
+    preparejack();
     // Without a server, the library says so on stderr; the program tells the user itself.
     jack_set_error_function(ignore);
     jack_set_info_function(ignore);

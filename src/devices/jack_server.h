@@ -4,8 +4,10 @@
 
 namespace devices {
 
-// Keeps JACK's library from starting a server when a client finds none.
-void nojackautostart();
+// Before any JACK client: JACK's library starts no server when a client finds none, and a
+// server that stops leaves the program running (its library writes to the server's closed
+// pipe, which would end the program with SIGPIPE).
+void preparejack();
 bool jackrunning();
 
 }  // namespace devices

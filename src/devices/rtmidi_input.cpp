@@ -46,7 +46,9 @@ std::unique_ptr<RtMidiIn> client(RtMidi::Api api) {
 
 }  // namespace
 
-RtMidiInput::RtMidiInput(std::function<void()> notify) : notify_(std::move(notify)) {}
+RtMidiInput::RtMidiInput(std::function<void()> notify) : notify_(std::move(notify)) {
+    preparejack();
+}
 
 RtMidiInput::~RtMidiInput() {
     close();

@@ -1,7 +1,8 @@
 // The program in a real window with its real devices module, its MIDI input on the virtual port
 // "harmovel", chosen through the menu's own action. It then reads the readouts back from the
 // widgets as other programs play into the port: each expected state that is reached is printed
-// as "reached N", so the player knows when to play the next step.
+// as "reached N", so the player knows when to play the next step. Then the server goes away: the
+// MIDI list must say so; it comes back: the virtual port is chosen again and C E G heard again.
 // Usage: harmovel_midi_window DEVICES-MODULE; exits 0 once every state was reached, 1 on a
 // deadline or a failure.
 #include <QAction>
@@ -27,7 +28,7 @@ struct Readout {
 };
 
 // What the window shows after each step the player plays (tests/e2e/sound_servers.py).
-const std::vector<std::vector<Readout>> kSteps = {
+const std::vector<std::vector<Readout>> kHeard = {
     // C4 E4 G4 held.
     {{"note", 0, "C"},
      {"note", 1, "E"},
@@ -83,25 +84,54 @@ int main(int argc, char** argv) {
     }
     std::printf("virtual port open\n");
 
+    // Each step reads the window as a user sees it: the readouts, or the MIDI list opened.
+    const auto readouts = [&](const std::vector<Readout>& wanted) {
+        return [&, wanted](std::string& shown) {
+            bool reached = true;
+            for (const Readout& r : wanted) {
+                ui::Control* c = m.find(r.name, r.index);
+                const std::optional<ui::Value> v =
+                    c ? binding.readBack(*c, "Text", -1) : std::nullopt;
+                const std::string text = v ? ui::valueText(*v) : "(none)";
+                shown += std::string(" ") + r.name + "=\"" + text + "\"";
+                reached = reached && text == r.text;
+            }
+            return reached;
+        };
+    };
+    const auto menuItem = [&](const ui::MenuItem& item) {
+        QAction* a = binding.action(item);
+        return a != nullptr && a->isVisible() ? a->text().toStdString() : std::string();
+    };
+    std::vector<std::function<bool(std::string&)>> steps;
+    for (const std::vector<Readout>& heard : kHeard) steps.push_back(readouts(heard));
+    // The server stopped: the list, opened again, says the port is gone.
+    steps.push_back([&](std::string& shown) {
+        binding.dispatch([&m] { m.mnumidi.click(); });
+        shown = " " + menuItem(m.mnumidigone);
+        return shown == " Disconnected: Virtual Port \"harmovel\"" && m.mnumidioff.Checked;
+    });
+    // The server back: the virtual port is offered and chosen again.
+    steps.push_back([&](std::string& shown) {
+        binding.dispatch([&m] { m.mnumidi.click(); });
+        shown = " virtual port item \"" + menuItem(m.mnumidivirtual) + "\"";
+        if (menuItem(m.mnumidivirtual).empty()) return false;
+        binding.action(m.mnumidivirtual)->trigger();
+        return m.mnumidivirtual.Checked;
+    });
+    steps.push_back(readouts({{"note", 0, "C"}, {"note", 1, "E"}, {"note", 2, "G"}}));
+
     std::size_t step = 0;
     int status = 1;
     QElapsedTimer clock;
     clock.start();
     QTimer poll;
     QObject::connect(&poll, &QTimer::timeout, [&] {
-        bool reached = true;
         std::string shown;
-        for (const Readout& r : kSteps[step]) {
-            ui::Control* c = m.find(r.name, r.index);
-            const std::optional<ui::Value> v = c ? binding.readBack(*c, "Text", -1) : std::nullopt;
-            const std::string text = v ? ui::valueText(*v) : "(none)";
-            shown += std::string(" ") + r.name + "=\"" + text + "\"";
-            reached = reached && text == r.text;
-        }
-        if (reached) {
+        if (steps[step](shown)) {
             std::printf("reached %zu\n", step + 1);
             clock.restart();
-            if (++step == kSteps.size()) {
+            if (++step == steps.size()) {
                 status = 0;
                 QApplication::quit();
             }
@@ -111,7 +141,7 @@ int main(int argc, char** argv) {
             QApplication::quit();
         }
     });
-    poll.start(10);
+    poll.start(20);
     QApplication::exec();
     return status;
 }

@@ -221,12 +221,17 @@ class Session:
         probe = wait_for("the JACK server answers", up)
         probe.close()
 
-    def write_settings(self, text):
+    def write_settings(self, output=""):
+        # The recordings are judged against the balance of one SoundFont's piano and guitar.
+        font = "/usr/share/sounds/sf2/TimGM6mb.sf2"
+        if not os.path.exists(font):
+            raise Skip(f"{font} is missing (timgm6mb-soundfont)")
         with open(os.path.join(self.start_dir, "harmovel.ini"), "w") as f:
-            f.write(text)
+            f.write(f"[sound]\nsoundfont={font}\noutput={output}\n")
 
     # The program, started in its start-up directory; its main window once it shows.
-    def start_program(self):
+    def start_program(self, output=""):
+        self.write_settings(output)
         program = os.path.join(self.build, "app", "harmovel")
         self.program = self.spawn([program], cwd=self.start_dir)
         self.main = wait_for("the main window shows", lambda: self.window("keyboard and strings"))
@@ -387,10 +392,9 @@ def jack_audio(np, session):
 
 
 def sticky(np, session):
-    # PulseAudio alone, so no other output of the machine can answer instead.
-    session.write_settings("[sound]\noutput=pulseaudio\n")
     session.start_x()
-    session.start_program()
+    # PulseAudio alone, so no other output of the machine can answer instead.
+    session.start_program(output="pulseaudio")
     session.choose_c_major()
     session.press("F5")
     box = wait_for("the notice that there is no sound output", lambda: session.window("^harmovel$"))
@@ -404,52 +408,84 @@ def sticky(np, session):
         raise Failure("a second notice came though the sound was heard")
 
 
+class MidiSource:
+    """A JACK client with one MIDI output, connected to the program's virtual port."""
+
+    def __init__(self, session):
+        import jack
+        self.client = jack.Client("harmovel-keys", no_start_server=True,
+                                  servername=session.env["JACK_DEFAULT_SERVER"])
+        self.out = self.client.midi_outports.register("out")
+        self.queue = []
+        self.client.set_process_callback(self.process)
+        self.client.activate()
+        target = wait_for("the virtual port on the JACK graph", lambda: [
+            p for p in self.client.get_ports(is_midi=True, is_input=True)
+            if p.name.startswith("harmovel") and p.name.endswith(":harmovel")])
+        self.client.connect(self.out, target[0])
+
+    def process(self, frames):
+        self.out.clear_buffer()
+        while self.queue:
+            self.out.write_midi_event(0, self.queue.pop(0))
+
+    def play(self, events):
+        self.queue.extend(bytes(event) for event in events)
+
+    def close(self):
+        self.client.deactivate()
+        self.client.close()
+
+
 def midi(np, session):
     session.start_jack()
     session.start_x()
-    import jack
     window = session.spawn([os.path.join(session.build, "tests", "harmovel_midi_window"),
                             os.path.join(session.build, "lib", "harmovel", "harmovel-devices.so")],
                            cwd=session.start_dir, stdout=subprocess.PIPE, stderr=None, text=True)
+    session.program = window
+
+    def reached(number):
+        line = window.stdout.readline().strip()
+        if line != f"reached {number}":
+            try:
+                window.wait(timeout=DEADLINE * 2)
+            except subprocess.TimeoutExpired:
+                pass
+            raise Failure(f"step {number} was not shown (the window said {line!r}, "
+                          f"status {window.returncode})")
+        say(f"MIDI step {number} shown")
+
     line = window.stdout.readline()
     if line.strip() != "virtual port open":
         raise Failure(f"the window did not open its virtual port: {line!r}")
-
-    source = jack.Client("harmovel-keys", no_start_server=True,
-                         servername=session.env["JACK_DEFAULT_SERVER"])
-    out = source.midi_outports.register("out")
-    queue = []
-
-    @source.set_process_callback
-    def process(frames):
-        out.clear_buffer()
-        while queue:
-            out.write_midi_event(0, queue.pop(0))
-
-    source.activate()
+    c_major = [(0x90, 60, 100), (0x90, 64, 100), (0x90, 67, 100)]
+    source = MidiSource(session)
     try:
-        target = wait_for("the virtual port on the JACK graph", lambda: [
-            p for p in source.get_ports(is_midi=True, is_input=True)
-            if p.name.endswith(":harmovel") and p.name.startswith("harmovel")])
-        source.connect(out, target[0])
-        steps = [
-            [(0x90, 60, 100), (0x90, 64, 100), (0x90, 67, 100)],
-            [(0x80, 60, 0), (0x80, 64, 0), (0x80, 67, 0), (0x90, 62, 100)],
-            [(0x80, 62, 0), (0xB0, 64, 127), (0x90, 57, 90), (0x90, 60, 90), (0x90, 64, 90),
-             (0x80, 57, 0), (0x80, 60, 0), (0x80, 64, 0), (0x90, 65, 90)],
-        ]
-        for number, step in enumerate(steps, 1):
-            queue.extend(bytes(event) for event in step)
-            line = window.stdout.readline().strip()
-            if line != f"reached {number}":
-                window.wait(timeout=DEADLINE * 2)
-                raise Failure(f"step {number} was not shown (the window said {line!r})")
-            say(f"MIDI step {number} shown")
-        if window.wait(timeout=DEADLINE) != 0:
-            raise Failure(f"the window ended with status {window.returncode}")
+        for number, step in enumerate([
+                c_major,
+                [(0x80, 60, 0), (0x80, 64, 0), (0x80, 67, 0), (0x90, 62, 100)],
+                [(0x80, 62, 0), (0xB0, 64, 127), (0x90, 57, 90), (0x90, 60, 90), (0x90, 64, 90),
+                 (0x80, 57, 0), (0x80, 60, 0), (0x80, 64, 0), (0x90, 65, 90)]], 1):
+            source.play(step)
+            reached(number)
     finally:
-        source.deactivate()
         source.close()
+    # The server stops: the program goes on and its MIDI list says the port is gone.
+    os.killpg(session.jackd.pid, signal.SIGTERM)
+    session.jackd.wait(timeout=DEADLINE)
+    reached(4)
+    # Back again: the virtual port can be chosen anew, and a keyboard is heard through it.
+    session.start_jack()
+    reached(5)
+    source = MidiSource(session)
+    try:
+        source.play(c_major)
+        reached(6)
+    finally:
+        source.close()
+    if window.wait(timeout=DEADLINE) != 0:
+        raise Failure(f"the window ended with status {window.returncode}")
 
 
 MODES = {"pulse": pulse, "jack": jack_audio, "sticky": sticky, "midi": midi}

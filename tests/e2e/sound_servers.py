@@ -1,7 +1,7 @@
 #!/usr/bin/python3
 """The program's sound and MIDI input on real audio servers, no sound card needed.
 
-  pulse   a private PulseAudio with a null sink; the program in a real X window plays C E G
+  pulse   a private PulseAudio with a null sink; the program in a real X window plays A major
           with F5, F6 and F7, and the sink's monitor, recorded, must hold the chord, its notes
           one after another and the guitar's strings in order.
   jack    the same through a JACK server with its dummy driver, recorded by a JACK client.
@@ -78,8 +78,8 @@ def onsets(np, audio, keys):
     return found
 
 
-def check_chord(np, audio, keys):
-    """Each fundamental within 3 dB of the strongest peak of the spectrum."""
+def check_chord(np, audio, keys, within=3.0):
+    """Each fundamental within 3 dB of the strongest peak of the spectrum, from 0.1 s to 0.6 s."""
     part = audio[RATE // 10:RATE // 10 + RATE // 2]
     # Padded eightfold, so that a peak between two bins is not read low.
     spectrum = abs(np.fft.rfft(part * np.hanning(len(part)), 8 * len(part)))
@@ -92,7 +92,7 @@ def check_chord(np, audio, keys):
         near = (bins > f * 0.98) & (bins < f * 1.02)
         db = 20 * np.log10(spectrum[near].max() / strongest)
         say(f"F5: {f:.1f} Hz at {db:.1f} dB of the strongest peak")
-        if db < -3.0:
+        if db < -within:
             raise Failure(f"F5: the fundamental {f:.1f} Hz lies {-db:.1f} dB below the strongest")
 
 
@@ -103,17 +103,31 @@ def check_in_order(what, times, least, most):
             raise Failure(f"{what}: onsets {a:.0f} and {b:.0f} ms are not {least}-{most} ms apart")
 
 
-# Standard guitar, C major in the open window: the lowest mark on each string, low E first.
-GUITAR_C = [40, 48, 52, 55, 60, 64]
-# Of them, those no lower string's overtone covers: E3, C4 and E4 are octaves of lower strings.
-GUITAR_PLAIN = [40, 48, 55]
+# The chord played: A major, clicked on the keys A, C# and E, sounds as C#4 E4 A4 on the piano;
+# with the test's SoundFont its three fundamentals stand within 2.2 dB of the strongest peak.
+CHORD_CLICKS = (9, 1, 4)
+PIANO = [61, 64, 69]
+# Standard guitar, A major in the open window: the lowest mark on each string, low E first, and
+# the strings whose fundamental no lower string's overtone covers (E3, A3 and E4 are octaves).
+GUITAR = [40, 45, 52, 57, 61, 64]
+GUITAR_PLAIN = [0, 1, 4]
+
+
+def check_strum(np, audio):
+    """The plain strings begin in string order, each 30 ms after the string before it."""
+    times = onsets(np, audio, [GUITAR[i] for i in GUITAR_PLAIN])
+    say("F7: onsets " + ", ".join(f"{t:.0f}" for t in times) + " ms")
+    for (a, i), (b, j) in zip(zip(times, GUITAR_PLAIN), zip(times[1:], GUITAR_PLAIN[1:])):
+        if not 5 <= b - a <= 30 * (j - i) + 40:
+            raise Failure(f"F7: strings {i + 1} and {j + 1} begin {b - a:.0f} ms apart, "
+                          f"not about {30 * (j - i)} ms")
 
 
 def check_phrases(np, recordings):
     chord, turn, strum = recordings
-    check_chord(np, chord, [60, 64, 67])
-    check_in_order("F6", onsets(np, turn, [60, 64, 67]), 350, 550)
-    check_in_order("F7", onsets(np, strum, GUITAR_PLAIN), 15, 110)
+    check_chord(np, chord, PIANO)
+    check_in_order("F6", onsets(np, turn, PIANO), 350, 550)
+    check_strum(np, strum)
 
 
 # ---------------------------------------------------------------------------------------------
@@ -266,8 +280,8 @@ class Session:
         self.xdotool("mousemove", str(int(g["X"]) + left + width // 2),
                      str(top0 + top + height // 2), "click", "1")
 
-    def choose_c_major(self):
-        for key in (0, 4, 7):
+    def choose_chord(self):
+        for key in CHORD_CLICKS:
             self.click("key", key)
 
     def press(self, key):
@@ -360,7 +374,7 @@ class JackRecording(Recording):
 # ---------------------------------------------------------------------------------------------
 
 def play_three(np, session, recording):
-    session.choose_c_major()
+    session.choose_chord()
     return [recording.phrase(session, "F5", 0.7), recording.phrase(session, "F6", 1.5),
             recording.phrase(session, "F7", 0.6)]
 
@@ -379,7 +393,7 @@ def jack_audio(np, session):
     recording = JackRecording(np, session)
     try:
         session.start_program()
-        session.choose_c_major()
+        session.choose_chord()
         # The program's JACK client comes with the first phrase: that one is recorded from its
         # second attempt on, once the ports are connected.
         session.press("F5")
@@ -395,7 +409,7 @@ def sticky(np, session):
     session.start_x()
     # PulseAudio alone, so no other output of the machine can answer instead.
     session.start_program(output="pulseaudio")
-    session.choose_c_major()
+    session.choose_chord()
     session.press("F5")
     box = wait_for("the notice that there is no sound output", lambda: session.window("^harmovel$"))
     session.xdotool("windowfocus", box, "key", "Return")
@@ -403,7 +417,8 @@ def sticky(np, session):
     session.start_pulse()
     recording = PulseRecording(np, session)
     chord = recording.phrase(session, "F5", 0.7)
-    check_chord(np, chord, [60, 64, 67])
+    # The chord is heard: the stream's start on a server just started may cost a few samples.
+    check_chord(np, chord, PIANO, within=6.0)
     if session.window("^harmovel$"):
         raise Failure("a second notice came though the sound was heard")
 

@@ -99,6 +99,8 @@ int main(int argc, char** argv) {
             std::fprintf(stderr, "bench_sound_latency: the phrase does not end\n");
             return 1;
         }
+        // At a random point of the server's period, as a key press falls.
+        std::this_thread::sleep_for(std::chrono::microseconds(random() % 20000));
         recorder.firstLoud = -1;
         recorder.armed = true;
         const std::int64_t start = now();

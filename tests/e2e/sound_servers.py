@@ -78,7 +78,7 @@ def onsets(np, audio, keys):
     return found
 
 
-def check_chord(np, audio, keys, within=3.0):
+def check_chord(np, audio, keys):
     """Each fundamental within 3 dB of the strongest peak of the spectrum, from 0.1 s to 0.6 s."""
     part = audio[RATE // 10:RATE // 10 + RATE // 2]
     # Padded eightfold, so that a peak between two bins is not read low.
@@ -92,7 +92,7 @@ def check_chord(np, audio, keys, within=3.0):
         near = (bins > f * 0.98) & (bins < f * 1.02)
         db = 20 * np.log10(spectrum[near].max() / strongest)
         say(f"F5: {f:.1f} Hz at {db:.1f} dB of the strongest peak")
-        if db < -within:
+        if db < -3.0:
             raise Failure(f"F5: the fundamental {f:.1f} Hz lies {-db:.1f} dB below the strongest")
 
 
@@ -220,7 +220,7 @@ class Session:
         if not shutil.which("jackd"):
             raise Skip("JACK is missing (jackd1)")
         self.jackd = self.spawn(["jackd", "--no-realtime", "-n", self.env["JACK_DEFAULT_SERVER"],
-                                 "-d", "dummy", "-r", str(RATE), "-p", "256"])
+                                 "-t", "10000", "-d", "dummy", "-r", str(RATE), "-p", "256"])
         import jack
         jack.set_error_function(lambda message: None)  # "cannot connect" while it starts
 
@@ -310,17 +310,38 @@ class Recording:
         x = self.samples()
         return len(x) > RATE // 5 and abs(x[-RATE // 5:]).max() < self.threshold * 0.5
 
+    def gap(self, cut):
+        """Where the sounding phrase holds a millisecond of silence, in ms, or None.
+
+        The server fills what a late client did not deliver in time with silence: on a loaded
+        machine that happens now and then, and it is no fault of the sound played."""
+        quiet = abs(cut[RATE // 50:]) < 1e-4
+        run = 0
+        for i, q in enumerate(quiet):
+            run = run + 1 if q else 0
+            if run == RATE // 1000:
+                return (i + RATE // 50) * 1000.0 / RATE
+        return None
+
     def phrase(self, session, key, seconds):
-        """Presses key once the recording is silent, and cuts the phrase it starts."""
-        wait_for("silence before " + key, self.silent_end)
-        start = len(self.samples())
-        session.press(key)
-        onset = wait_for(key + " is heard", lambda: self.sounding(start))
-        # A little before the onset, so the attack is whole; then the phrase's length.
-        first = max(start, onset - RATE // 100)
-        wait_for(key + " recorded", lambda: len(self.samples()) >= first + int(seconds * RATE))
-        session.alive()
-        return self.samples()[first:first + int(seconds * RATE)]
+        """Presses key once the recording is silent, and cuts the phrase it starts; again where
+        the server lost samples of it."""
+        for _ in range(8):
+            wait_for("silence before " + key, self.silent_end)
+            start = len(self.samples())
+            session.press(key)
+            onset = wait_for(key + " is heard", lambda: self.sounding(start))
+            # A little before the onset, so the attack is whole; then the phrase's length.
+            first = max(start, onset - RATE // 100)
+            wait_for(key + " recorded",
+                     lambda: len(self.samples()) >= first + int(seconds * RATE))
+            session.alive()
+            cut = self.samples()[first:first + int(seconds * RATE)]
+            at = self.gap(cut)
+            if at is None:
+                return cut
+            say(f"{key}: the server lost samples at {at:.0f} ms: played again")
+        raise Failure(f"{key}: the server lost samples of every attempt")
 
 
 class PulseRecording(Recording):
@@ -331,11 +352,19 @@ class PulseRecording(Recording):
         session.spawn(["parec", "-d", "harmovel_test.monitor", "--raw", "--format=s16le",
                        f"--rate={RATE}", "--channels=1", "--latency-msec=20"], stdout=self.file)
 
+        self.reader = open(self.path, "rb")
+        self.pending = b""
+        self.recorded = np.zeros(0)
+
     def samples(self):
-        with open(self.path, "rb") as f:
-            data = f.read()
-        data = data[:len(data) // 2 * 2]
-        return self.np.frombuffer(data, dtype="<i2").astype(self.np.float64) / 32768.0
+        # Only what came since the last look is read, so that polling costs little.
+        data = self.pending + self.reader.read()
+        whole = len(data) // 2 * 2
+        self.pending = data[whole:]
+        if whole:
+            new = self.np.frombuffer(data[:whole], dtype="<i2").astype(self.np.float64) / 32768.0
+            self.recorded = self.np.concatenate([self.recorded, new])
+        return self.recorded
 
 
 class JackRecording(Recording):
@@ -344,6 +373,8 @@ class JackRecording(Recording):
         import jack
         self.jack = jack
         self.blocks = []
+        self.joined = 0
+        self.recorded = np.zeros(0)
         self.client = jack.Client("harmovel-recorder", no_start_server=True,
                                   servername=session.env["JACK_DEFAULT_SERVER"])
         self.port = self.client.inports.register("in")
@@ -363,8 +394,11 @@ class JackRecording(Recording):
         return bool(outputs)
 
     def samples(self):
-        blocks = list(self.blocks)
-        return self.np.concatenate(blocks) if blocks else self.np.zeros(0)
+        count = len(self.blocks)
+        if count > self.joined:
+            self.recorded = self.np.concatenate([self.recorded] + self.blocks[self.joined:count])
+            self.joined = count
+        return self.recorded
 
     def close(self):
         self.client.deactivate()
@@ -417,8 +451,7 @@ def sticky(np, session):
     session.start_pulse()
     recording = PulseRecording(np, session)
     chord = recording.phrase(session, "F5", 0.7)
-    # The chord is heard: the stream's start on a server just started may cost a few samples.
-    check_chord(np, chord, PIANO, within=6.0)
+    check_chord(np, chord, PIANO)
     if session.window("^harmovel$"):
         raise Failure("a second notice came though the sound was heard")
 

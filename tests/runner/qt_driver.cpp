@@ -7,6 +7,7 @@
 #include <QComboBox>
 #include <QKeyEvent>
 #include <QLineEdit>
+#include <QMenu>
 #include <QStyle>
 #include <QStyleOptionButton>
 #include <QTest>
@@ -97,7 +98,12 @@ class QtDriver : public Driver {
 
     void click(ui::Control& c) override {
         if (c.kind() == ui::ControlKind::MenuItem) {
-            actionOf(static_cast<ui::MenuItem&>(c))->trigger();
+            QAction* a = actionOf(static_cast<ui::MenuItem&>(c));
+            // A submenu is opened, which is what a user's click does to it.
+            if (QMenu* sub = a->menu())
+                Q_EMIT sub->aboutToShow();
+            else
+                a->trigger();
         } else if (QWidget* w = binding_->widget(c)) {
             if (auto* box = qobject_cast<QComboBox*>(w)) w = box->lineEdit();
             const bool mark =

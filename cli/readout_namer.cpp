@@ -13,8 +13,10 @@ namespace {
 
 // The readouts as the calculator keeps them. A text raises its change handler only when it
 // changes; the chord name and the root readout run the Auto rule, which re-spells the readouts.
+// Beside each text the note it names, which note entry would read back from it.
 struct Readouts {
     std::array<std::string, 8> note{" ", " ", " ", " ", " ", " ", " ", " "};
+    std::array<theory::PitchClass, 8> pitch{99, 99, 99, 99, 99, 99, 99, 99};
     std::string chord = " ", also = " ";
     theory::SpellingMode mode;
     bool autoSpelling;
@@ -50,11 +52,15 @@ struct Readouts {
         cells.num[6] = cells.num[7] = theory::kNoNote;
         cells.name = " ";
         cells.alternative = " ";
-        for (std::size_t i = 0; i < 6; ++i) cells.num[i] = theory::nametonum(note[i]);
+        for (std::size_t i = 0; i < 6; ++i) cells.num[i] = pitch[i];
         theory::namechord(cells, ent, mode);
         setChord(cells.name);
         also = cells.alternative;
-        for (std::size_t i = 0; i < 8; ++i) setNote(i, theory::numtoname(cells.num[i], mode));
+        for (std::size_t i = 0; i < 8; ++i) {
+            const theory::PitchClass n = cells.num[i];
+            pitch[i] = n == theory::kNoNote ? n : static_cast<theory::PitchClass>(n % 12);
+            setNote(i, n == theory::kNoNote ? std::string(" ") : theory::notename(n, mode));
+        }
     }
 };
 

@@ -1,6 +1,5 @@
 #include "theory/chord_type_words.h"
 
-#include <algorithm>
 #include <cctype>
 #include <string>
 
@@ -75,6 +74,13 @@ std::string key(std::string_view text, bool foldCase) {
     return folded;
 }
 
+// The notes as a set of semitones above the root, one bit each.
+unsigned noteMask(std::span<const int> offsets) {
+    unsigned mask = 0;
+    for (const int o : offsets) mask |= 1u << (o % 12);
+    return mask;
+}
+
 std::string lowered(std::string text) {
     for (char& c : text) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
     return text;
@@ -87,18 +93,10 @@ std::span<const ChordSymbol> chordSymbols() {
 }
 
 std::optional<int> chordTypeOfNotes(std::span<const int> offsets) {
-    auto sorted = [](std::span<const int> notes) {
-        std::array<int, 6> s{};
-        std::copy(notes.begin(), notes.end(), s.begin());
-        std::sort(s.begin(), s.begin() + static_cast<std::ptrdiff_t>(notes.size()));
-        return s;
-    };
-    if (offsets.size() > 6) return std::nullopt;
-    const std::array<int, 6> want = sorted(offsets);
+    const unsigned want = noteMask(offsets);
     for (std::size_t t = 0; t < kChordTypes.size(); ++t) {
         const ChordType& type = kChordTypes[t];
-        if (static_cast<std::size_t>(type.count) != offsets.size()) continue;
-        if (sorted(std::span(type.offsets).first(offsets.size())) == want)
+        if (noteMask(std::span(type.offsets).first(static_cast<std::size_t>(type.count))) == want)
             return static_cast<int>(t);
     }
     return std::nullopt;

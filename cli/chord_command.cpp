@@ -60,7 +60,9 @@ int chordcommand(const std::vector<std::string>& args, const std::string& direct
     } else if (status == 0) {
         const Command* command = findCommand(o.words.front());
         if (command != nullptr) {
+            // The data file is read as the window reads it, whatever the command.
             ChordContext context(directory);
+            context.session();
             status = command->run(o, context, a);
             out += a.out;
         } else if (o.words.front() == "-") {

@@ -85,6 +85,7 @@ TEST_F(ChordCommand, PrintsWhatTheWindowShowsWithItsExitStatus) {
         // The sharp and flat signs, and what is typed echoed as typed, on one line.
         {{"--sharps", "name", "C\u266f", "F", "G\u266f"}, "C# major\n", "", 0},
         {{"--flats", "build", "B\u266d", "m"}, "Bb Db F\n", "", 0},
+        {{"--flats", "build", "C", "\u00b07"}, "C Eb Gb A\n", "", 0},
         {{"name", "C\u266fx"}, "", "harmovel-chord: 'C\u266fx' is no note name\n", 2},
         {{"name", "C", "\u00e9"}, "", "harmovel-chord: '\u00e9' is no note name\n", 2},
         {{"name", "C\nE"}, "", "harmovel-chord: 'C\\nE' is no note name\n", 2},

@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <fstream>
 #include <sstream>
 
 #include "cli/chord_command.h"
@@ -99,6 +100,25 @@ TEST_F(ChordBatch, TakesLinesAsScriptsWriteThem) {
         EXPECT_EQ(err, row.err);
     }
     EXPECT_EQ(batch.status(), 2);
+}
+
+// A data file with Auto on: the lines without a spelling of their own name every set as --auto.
+TEST_F(ChordBatch, KeepsTheSpellingOfTheDataFile) {
+    std::ofstream(dir / "harmovel.txt") << "Harmovel:       GUITAR;00 72 4 801 3 6001 0;\r\n";
+    cli::ChordBatch kept({}, dir.string()), automatic({"--auto"}, dir.string());
+    const char* names[] = {"C", "C#", "D", "D#", "E", "F", "F#", "G", "G#", "A", "A#", "B"};
+    for (int set = 1; set < 4096; ++set) {
+        std::string line = "name";
+        for (int pc = 0; pc < 12; ++pc)
+            if (set & (1 << pc)) line += std::string(" ") + names[pc];
+        std::string keptOut, autoOut, err;
+        kept.answer(line, keptOut, err);
+        automatic.answer(line, autoOut, err);
+        ASSERT_EQ(keptOut, autoOut) << line;
+    }
+    std::string out, err;
+    kept.answer("name F# A C#", out, err);
+    EXPECT_EQ(out, "F# minor\tA major 6th no 5\n");
 }
 
 }  // namespace

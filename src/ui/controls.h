@@ -254,7 +254,8 @@ class Image : public Control {
     // Instead of a file: a picture of the program's window of this name, of the part of its
     // client area given in twips (a width of 0: all of it). Only a toolkit can take it.
     Property<std::string> PictureOf{changes_};
-    Property<int> PictureLeft{changes_, 0}, PictureTop{changes_, 0}, PictureWidth{changes_, 0}, PictureHeight{changes_, 0};
+    Property<int> PictureLeft{changes_, 0}, PictureTop{changes_, 0}, PictureWidth{changes_, 0},
+        PictureHeight{changes_, 0};
 };
 
 class RichTextBox : public Control {

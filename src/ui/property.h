@@ -30,8 +30,8 @@ class Property {
     }
     // What converts to T only explicitly, as a string_view to a string.
     template <class U>
-        requires std::constructible_from<T, const U&> && (!std::convertible_to<const U&, T>)
-    Property& operator=(const U& value) {
+    requires std::constructible_from<T, const U&> &&(!std::convertible_to<const U&, T>)Property&
+    operator=(const U& value) {
         return *this = T(value);
     }
     template <class U>
@@ -48,31 +48,14 @@ class Property {
     const T* operator->() const { return &value_; }
 
     // The text a string property holds, without spelling out the conversion.
-    bool empty() const
-        requires std::same_as<T, std::string>
-    {
-        return value_.empty();
-    }
-    std::size_t size() const
-        requires std::same_as<T, std::string>
-    {
-        return value_.size();
-    }
-    void clear()
-        requires std::same_as<T, std::string>
-    {
-        *this = std::string();
-    }
+    bool empty() const requires std::same_as<T, std::string> { return value_.empty(); }
+    std::size_t size() const requires std::same_as<T, std::string> { return value_.size(); }
+    void clear() requires std::same_as<T, std::string> { *this = std::string(); }
     operator std::string_view() const  // NOLINT: reads as a string
-        requires std::same_as<T, std::string>
-    {
+        requires std::same_as<T, std::string> {
         return value_;
     }
-    const char* c_str() const
-        requires std::same_as<T, std::string>
-    {
-        return value_.c_str();
-    }
+    const char* c_str() const requires std::same_as<T, std::string> { return value_.c_str(); }
 
     friend bool operator==(const Property& a, const T& b) { return a.value_ == b; }
     friend bool operator==(const Property& a, const Property& b) { return a.value_ == b.value_; }
@@ -87,9 +70,8 @@ std::string operator+(const Property<std::string>& a, const T& b) {
     return a.get() + b;
 }
 template <class T>
-std::string operator+(const T& a, const Property<std::string>& b)
-    requires(!std::same_as<T, Property<std::string>>)
-{
+std::string operator+(const T& a, const Property<std::string>& b) requires(
+    !std::same_as<T, Property<std::string>>) {
     return a + b.get();
 }
 

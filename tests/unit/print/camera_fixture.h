@@ -56,7 +56,8 @@ inline std::string joined(const print::ChordLines& lines, int first, int last) {
 }
 
 inline std::string golden(const std::string& file) {
-    const auto path = std::filesystem::path(__FILE__).parent_path() / "golden" / file;
+    // From the source tree, not __FILE__: a compiler cache may have made that relative.
+    const auto path = std::filesystem::path(HARMOVEL_SOURCE_DIR) / "tests/unit/print/golden" / file;
     std::ifstream in(path, std::ios::binary);
     std::ostringstream text;
     text << in.rdbuf();

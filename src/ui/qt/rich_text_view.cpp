@@ -75,7 +75,7 @@ class RichTextView : public ControlView {
         if (selStart_ != model_.SelStart) {
             QTextCursor cursor = edit_->textCursor();
             cursor.setPosition(
-                std::clamp(model_.SelStart, 0, edit_->document()->characterCount() - 1));
+                std::clamp(model_.SelStart.get(), 0, edit_->document()->characterCount() - 1));
             edit_->setTextCursor(cursor);
             edit_->ensureCursorVisible();
             selStart_ = model_.SelStart;

@@ -44,8 +44,10 @@ print::CameraInput camerainput(const forms::MainForm& m, const forms::SharedStat
     }
     in.fretboard.stringlayout = s.stringlayout;
     in.fretboard.capofret = s.capofret;
-    for (int k = 0; k < 25; ++k) in.keycolor[static_cast<std::size_t>(k)] = m.key[k].BackColor;
-    for (int i = 0; i < 8; ++i) in.readouts.note[static_cast<std::size_t>(i)] = m.note[i].text();
+    for (std::size_t k = 0; k < in.keycolor.size(); ++k)
+        in.keycolor[k] = m.key[static_cast<int>(k)].BackColor;
+    for (int i = 0; i < m.note.size(); ++i)
+        in.readouts.note[static_cast<std::size_t>(i)] = m.note[i].text();
     in.readouts.cordtyp1 = m.cordtyp1.text();
     in.readouts.cordtyp2 = m.cordtyp2.text();
     in.instrument = {m.cbotype.text(), m.cbotuning.text(), m.cboleft.text()};
@@ -111,9 +113,9 @@ ChordName ChordSession::name(const std::vector<theory::PitchClass>& notes) {
 std::optional<std::string> ChordSession::build(theory::PitchClass root, const std::string& type) {
     forms::MainForm& m = main();
     int button = -1;
-    for (int i = 0; i < 28 && button < 0; ++i)
+    for (int i = 0; i < m.Crd.size() && button < 0; ++i)
         if (m.Crd[i].Caption == type) button = i;
-    for (int i = 0; i < 28 && button < 0; ++i)
+    for (int i = 0; i < m.Crd.size() && button < 0; ++i)
         if (samenocase(m.Crd[i].Caption, type)) button = i;
     if (button < 0) return std::nullopt;
     enter({root});

@@ -52,12 +52,30 @@ wait_for() {
     fail "gave up waiting for $what"
 }
 
-# The number of the program's windows on the screen: a menu opened or a box shown adds one.
-shown_windows() {
-    xdotool search --onlyvisible --class harmovel 2>/dev/null | wc -l
+# Whether a menu of the window $1 is open: the program shows a window just below the window's
+# menu bar, where the first menu drops down, and taller than a tooltip.
+menu_open() {
+    eval "$(xdotool getwindowgeometry --shell "$1")"
+    top=$Y left=$X
+    for w in $(xdotool search --onlyvisible --class harmovel 2>/dev/null); do
+        [ "$w" = "$1" ] && continue
+        eval "$(xdotool getwindowgeometry --shell "$w")"
+        [ "$X" -ge "$left" ] && [ "$X" -le $((left + 40)) ] && [ "$Y" -gt "$top" ] &&
+            [ "$Y" -le $((top + 40)) ] && [ "$HEIGHT" -gt 30 ] && return 0
+    done
+    return 1
 }
-more_windows_than() {
-    [ "$(shown_windows)" -gt "$1" ]
+
+# The program's message box, titled with its name as a tooltip is, but taller: its id.
+message_box() {
+    for w in $(xdotool search --onlyvisible --name '^harmovel$' 2>/dev/null); do
+        eval "$(xdotool getwindowgeometry --shell "$w")"
+        [ "$HEIGHT" -gt 50 ] && { echo "$w"; return 0; }
+    done
+    return 1
+}
+no_message_box() {
+    ! message_box >/dev/null
 }
 
 # The screen once two captures in a row agree: the program has drawn what it was asked to.
@@ -111,10 +129,9 @@ click() {
 
 # Opens the first menu of a window's menu bar, once it is shown.
 open_menu() {
-    windows=$(shown_windows)
     eval "$(xdotool getwindowgeometry --shell "$1")"
     xdotool mousemove "$((X + 18))" "$((Y + 10))" click 1
-    wait_for "the menu to open" more_windows_than "$windows"
+    wait_for "the menu to open" menu_open "$1"
 }
 
 # Opens the first menu of a window's menu bar and chooses its item number $2 (from 1) by keys.
@@ -157,21 +174,17 @@ shot c-major
 # program says so in a box of its own, closed with Return. Nothing shows that a chord sounds, so
 # "chord cam" is clicked behind the key: either its question comes (the key was handled), or
 # the box came first and took the click, and "chord cam" is clicked again once it is closed.
-windows=$(shown_windows)
 xdotool key F5
 click harmovel "$main" cordcam
 question_or_box() {
     [ -n "$(xdotool search --onlyvisible --name "Keyboard or Stringed Instrument" 2>/dev/null)" ] ||
-        more_windows_than "$windows"
+        message_box >/dev/null
 }
 wait_for "the chord played" question_or_box
 shot played
-box=$(xdotool search --onlyvisible --name '^harmovel$' 2>/dev/null | head -n 1)
-if [ -n "$box" ]; then
-    windows=$(shown_windows)
+if box=$(message_box); then
     xdotool windowfocus "$box" key Return
-    box_closed() { [ "$(shown_windows)" -lt "$windows" ]; }
-    wait_for "the sound box to close" box_closed
+    wait_for "the sound box to close" no_message_box
     click harmovel "$main" cordcam
 fi
 grep -q 'no sound and no MIDI input' "$work/out.txt" && fail "the devices module did not open"

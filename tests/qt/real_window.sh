@@ -55,12 +55,18 @@ wait_for() {
     fail "gave up waiting for $what"
 }
 
-# The number of the program's windows on the screen: a menu opened or a box shown adds one.
-shown_windows() {
-    xdotool search --onlyvisible --class harmovel 2>/dev/null | wc -l
-}
-more_windows_than() {
-    [ "$(shown_windows)" -gt "$1" ]
+# Whether a menu of the window $1 is open: the program shows a window just below the window's
+# menu bar, where the first menu drops down, and taller than a tooltip.
+menu_open() {
+    eval "$(xdotool getwindowgeometry --shell "$1")"
+    top=$Y left=$X
+    for w in $(xdotool search --onlyvisible --class harmovel 2>/dev/null); do
+        [ "$w" = "$1" ] && continue
+        eval "$(xdotool getwindowgeometry --shell "$w")"
+        [ "$X" -ge "$left" ] && [ "$X" -le $((left + 40)) ] && [ "$Y" -gt "$top" ] &&
+            [ "$Y" -le $((top + 40)) ] && [ "$HEIGHT" -gt 30 ] && return 0
+    done
+    return 1
 }
 
 # The id of the first window whose name contains the text, waiting up to ten seconds.
@@ -112,9 +118,8 @@ click() {
 # File > "Exit (Quit Program)", the last item of the first menu; the program must end by itself
 # with status 0 and without a sanitizer report.
 exit_program() {
-    windows=$(shown_windows)
     xdotool mousemove "$((client_left + 15))" "$((menu_top + 10))" click 1 || fail "no File menu"
-    wait_for "the File menu to open" more_windows_than "$windows"
+    wait_for "the File menu to open" menu_open "$main_window"
     xdotool key Up Return || fail "xdotool could not choose Exit"
     for _ in $(seq 1 50); do
         kill -0 "$pid" 2>/dev/null || break

@@ -3,10 +3,16 @@
 // without a shell, and the local disk.
 #pragma once
 
+#include <QString>
+
 #include "ui/platform.h"
 #include "ui/program_module.h"
 
 namespace ui::qt {
+
+// A path as the system's bytes and as Qt's text: never through Latin-1.
+QString pathText(const std::string& path);
+std::string pathBytes(const QString& path);
 
 class QtPlatform : public Platform {
   public:

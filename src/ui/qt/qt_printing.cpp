@@ -45,7 +45,7 @@ bool QtPlatform::print(const std::string& text, int fontSize) {
 }
 
 bool QtPlatform::printPdf(const std::string& path, const std::string& text, int fontSize) {
-    QFile file(QString::fromLatin1(path));
+    QFile file(pathText(path));
     if (!file.open(QIODevice::WriteOnly)) return false;
     {
         QPdfWriter pdf(&file);

@@ -3,12 +3,15 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QKeyEvent>
 #include <QLineEdit>
 #include <QSignalSpy>
 #include <QTest>
+#include <QToolTip>
 
 #include "ui/qt/binding.h"
 #include "ui/qt/fonts.h"
+#include "ui/qt/latin1_input.h"
 
 namespace {
 
@@ -75,6 +78,44 @@ TEST_F(BindingTest, TypedTextThatChangeRejectsIsPutBack) {
     QTest::keyClicks(edit, "x");
     EXPECT_EQ(app.form->box.text(), "kept");
     EXPECT_EQ(edit->text(), "kept");
+}
+
+// Key presses as a keyboard of any layout sends them, one per character.
+void typeKeys(QWidget* w, const QString& text) {
+    for (QChar c : text) {
+        QKeyEvent press(QEvent::KeyPress, Qt::Key_unknown, Qt::NoModifier, QString(c));
+        QApplication::sendEvent(w, &press);
+        QKeyEvent release(QEvent::KeyRelease, Qt::Key_unknown, Qt::NoModifier, QString(c));
+        QApplication::sendEvent(w, &release);
+    }
+}
+
+// What Latin-1 cannot hold is refused visibly, by name, and the rest of a paste or of the typed
+// keys is kept.
+TEST_F(BindingTest, ATextBoxKeepsWhatLatin1HoldsAndNamesWhatItRefuses) {
+    auto* edit = qobject_cast<QLineEdit*>(binding.widget(app.form->box));
+    ASSERT_NE(edit, nullptr);
+    const struct {
+        const char* name;
+        void (*enter)(QLineEdit*);
+        const char* kept;
+        const char* refused;
+    } cases[] = {
+        {"pasted", [](QLineEdit* e) { e->insert(QString::fromUtf8("Бузуки € Zoë")); }, "  Zoë",
+         "Бузуки€"},
+        {"typed", [](QLineEdit* e) { typeKeys(e, QString::fromUtf8("aжb")); }, "ab", "ж"},
+    };
+    for (const auto& c : cases) {
+        app.form->box.setText("");
+        binding.sync();
+        QToolTip::hideText();
+        c.enter(edit);
+        binding.sync();
+        EXPECT_EQ(edit->text(), QString::fromUtf8(c.kept)) << c.name;
+        EXPECT_EQ(app.form->box.text(), QString::fromUtf8(c.kept).toLatin1().toStdString())
+            << c.name;
+        EXPECT_EQ(QToolTip::text(), ui::qt::refusalText(QString::fromUtf8(c.refused))) << c.name;
+    }
 }
 
 // A check box takes a click anywhere in its place, not only on its mark and caption.

@@ -3,6 +3,7 @@
 // without a shell, and the local disk.
 #pragma once
 
+#include <QPagedPaintDevice>
 #include <QString>
 
 #include "ui/platform.h"
@@ -42,6 +43,10 @@ class QtPlatform : public Platform {
     std::vector<std::string> dataDirectories() const override;
 
   private:
+    // Prints the text on the device at the size asked or, the user agreeing, at the size at which
+    // every line fits; false when the user declined.
+    bool printFitted(QPagedPaintDevice& device, int resolution, const std::string& text,
+                     int fontSize);
     // The printer module's two entry points, or nothing.
     const std::vector<void*>& printerEntries() const;
 

@@ -2,7 +2,9 @@
 // Change); the model's lines end in CR LF where the program wrote them so, while the widget keeps
 // line feeds only, so edits are given back in the model's own line ends. A document is shown
 // with its formatting, wrapped to the box. Either way the caret is the model's SelStart: set
-// from it when the program moves it, read into it when the user does.
+// from it when the program moves it, read into it when the user does. Tab moves the focus on, as
+// in every other box; Ctrl+Tab types a tab.
+#include <QKeyEvent>
 #include <QTextEdit>
 
 #include "ui/qt/fonts.h"
@@ -17,12 +19,29 @@ QString shown(const std::string& model) {
     return QString::fromLatin1(model).replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
 }
 
+class CtrlTabTypesATab : public QObject {
+  public:
+    explicit CtrlTabTypesATab(QTextEdit* edit) : QObject(edit), edit_(edit) {}
+    bool eventFilter(QObject*, QEvent* event) override {
+        if (event->type() != QEvent::KeyPress) return false;
+        const auto* key = static_cast<QKeyEvent*>(event);
+        if (key->key() != Qt::Key_Tab || key->modifiers() != Qt::ControlModifier) return false;
+        if (!edit_->isReadOnly()) edit_->insertPlainText(QStringLiteral("\t"));
+        return true;
+    }
+
+  private:
+    QTextEdit* edit_;
+};
+
 class RichTextView : public ControlView {
   public:
     RichTextView(RichTextBox& c, QTextEdit* e, Dispatch d)
         : ControlView(c, e, std::move(d)), model_(c), edit_(e) {
         edit_->setAcceptRichText(false);
         edit_->setLineWrapMode(QTextEdit::NoWrap);
+        edit_->setTabChangesFocus(true);
+        edit_->installEventFilter(new CtrlTabTypesATab(edit_));
         // The model is read inside the event only: a window whose form is gone dispatches none.
         QObject::connect(edit_, &QTextEdit::textChanged, context(), [this] {
             dispatch([this, shown = edit_->toPlainText()] { model_.setText(modelText(shown)); });

@@ -5,6 +5,9 @@
 #include <QApplication>
 #include <QKeyEvent>
 #include <QLineEdit>
+#include <QMainWindow>
+#include <QMenu>
+#include <QMenuBar>
 #include <QSignalSpy>
 #include <QTest>
 #include <QToolTip>
@@ -36,14 +39,16 @@ class TestForm : public ui::Form {
         add(check);
         mark.Caption = "Mark";
         menu.Caption = "Menu";
+        rhythm.Caption = "R&B";
         menu.add(mark);
+        menu.add(rhythm);
         addMenu(menu);
         registerMenu(menu);
     }
     ui::TextBox box{"box"};
     ui::CommandButton close{"close"};
     ui::CheckBox check{"check"};
-    ui::MenuItem menu{"menu"}, mark{"mark"};
+    ui::MenuItem menu{"menu"}, mark{"mark"}, rhythm{"rhythm"};
 };
 
 class TestApp : public ui::Application {
@@ -153,6 +158,33 @@ TEST_F(BindingTest, MenuCheckFollowsTheModelNotTheClick) {
     EXPECT_TRUE(mark->isChecked());
     mark->trigger();  // stays checked: a click on a checkable action must not clear it
     EXPECT_TRUE(mark->isChecked());
+}
+
+// Each item has a letter of its own caption, chosen again as captions change; the caption reads
+// back as the model has it, a literal ampersand included; F10 opens the first menu.
+TEST_F(BindingTest, MenusHaveLettersThatTheCaptionsDoNotShow) {
+    QAction* mark = binding.action(app.form->mark);
+    QAction* rhythm = binding.action(app.form->rhythm);
+    ASSERT_TRUE(mark && rhythm);
+    EXPECT_EQ(binding.action(app.form->menu)->text(), "&Menu");
+    EXPECT_EQ(mark->text(), "&Mark");
+    EXPECT_EQ(rhythm->text(), "&R&&B");
+    EXPECT_EQ(binding.readBack(app.form->rhythm, "Caption", -1), ui::Value{std::string("R&B")});
+
+    app.form->mark.Caption = "Rhythm";
+    binding.sync();
+    EXPECT_EQ(mark->text(), "&Rhythm");
+    EXPECT_EQ(rhythm->text(), "R&&&B");
+    EXPECT_EQ(binding.readBack(app.form->rhythm, "Caption", -1), ui::Value{std::string("R&B")});
+    EXPECT_EQ(binding.readBack(app.form->mark, "Caption", -1), ui::Value{std::string("Rhythm")});
+
+    auto* window = qobject_cast<QMainWindow*>(binding.window(*app.form));
+    ASSERT_NE(window, nullptr);
+    window->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(window));
+    QTest::keyClick(window, Qt::Key_F10);
+    EXPECT_EQ(window->menuBar()->activeAction(), binding.action(app.form->menu));
+    if (QMenu* open = binding.action(app.form->menu)->menu()) open->close();
 }
 
 TEST_F(BindingTest, WindowClosedFromItsOwnButtonGoesSafely) {

@@ -18,6 +18,25 @@
 
 namespace {
 
+// Answers the first message box Yes or No, keeping its text.
+class QuestionAnswerer {
+  public:
+    explicit QuestionAnswerer(bool yes) {
+        QObject::connect(&timer_, &QTimer::timeout, [this, yes] {
+            if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
+                text_ = box->text().toStdString();
+                box->done(yes ? QMessageBox::Yes : QMessageBox::No);
+            }
+        });
+        timer_.start(20);
+    }
+    const std::string& text() const { return text_; }
+
+  private:
+    QTimer timer_;
+    std::string text_;
+};
+
 struct WidestLine {
     const char* name;
     int charsperline;
@@ -66,7 +85,9 @@ TEST_P(PrintPageTest, TheWidestLineForItsFontStaysOneLine) {
     ASSERT_TRUE(dir.isValid());
     const QString pdf = dir.filePath("page.pdf");
     ui::qt::QtPlatform platform;
+    QuestionAnswerer question(false);  // a line that did not fit would ask first
     ASSERT_TRUE(platform.printPdf(pdf.toStdString(), page, *size));
+    EXPECT_EQ(question.text(), "") << row.name;
     const auto lines = pdfLines(pdf);
     if (!lines) GTEST_SKIP() << "pdftotext is not installed (poppler-utils)";
     ASSERT_EQ(lines->size(), 1u) << row.name << ": the line of " << row.charsperline
@@ -165,25 +186,6 @@ TEST(PrintedSheets, RowsStayWholeAndEverySheetHasTheTopMargin) {
     }
     for (int r = 0; r < rows; ++r) EXPECT_EQ(linesOfRow[r], 8) << "row " << r;
 }
-
-// Answers the first message box Yes or No, keeping its text.
-class QuestionAnswerer {
-  public:
-    explicit QuestionAnswerer(bool yes) {
-        QObject::connect(&timer_, &QTimer::timeout, [this, yes] {
-            if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
-                text_ = box->text().toStdString();
-                box->done(yes ? QMessageBox::Yes : QMessageBox::No);
-            }
-        });
-        timer_.start(20);
-    }
-    const std::string& text() const { return text_; }
-
-  private:
-    QTimer timer_;
-    std::string text_;
-};
 
 // A line wider than the paper is never wrapped: asked first, the user has it printed smaller
 // on one line, or nothing printed at all.

@@ -10,6 +10,7 @@
 #include <QMenuBar>
 #include <QSignalSpy>
 #include <QTest>
+#include <QTextEdit>
 #include <QToolTip>
 
 #include "ui/qt/binding.h"
@@ -34,7 +35,11 @@ class TestForm : public ui::Form {
         check.Top = 1050;
         check.Width = 2400;
         check.Height = 315;
+        page.Top = 1500;
+        page.Width = 2400;
+        page.Height = 600;
         add(box);
+        add(page);
         add(close);
         add(check);
         mark.Caption = "Mark";
@@ -46,6 +51,7 @@ class TestForm : public ui::Form {
         registerMenu(menu);
     }
     ui::TextBox box{"box"};
+    ui::RichTextBox page{"page"};
     ui::CommandButton close{"close"};
     ui::CheckBox check{"check"};
     ui::MenuItem menu{"menu"}, mark{"mark"}, rhythm{"rhythm"};
@@ -121,6 +127,17 @@ TEST_F(BindingTest, ATextBoxKeepsWhatLatin1HoldsAndNamesWhatItRefuses) {
             << c.name;
         EXPECT_EQ(QToolTip::text(), ui::qt::refusalText(QString::fromUtf8(c.refused))) << c.name;
     }
+}
+
+TEST_F(BindingTest, APageKeepsWhatLatin1HoldsOfAPasteAndNamesWhatItRefuses) {
+    auto* edit = qobject_cast<QTextEdit*>(binding.widget(app.form->page));
+    ASSERT_NE(edit, nullptr);
+    QToolTip::hideText();
+    edit->insertPlainText(QString::fromUtf8("C♯ major €\nZoë"));
+    binding.sync();
+    EXPECT_EQ(edit->toPlainText(), QString::fromUtf8("C major \nZoë"));
+    EXPECT_EQ(app.form->page.text(), "C major \nZo\xEB");
+    EXPECT_EQ(QToolTip::text(), ui::qt::refusalText(QString::fromUtf8("♯€")));
 }
 
 // A check box takes a click anywhere in its place, not only on its mark and caption.

@@ -5,9 +5,11 @@
 // from it when the program moves it, read into it when the user does. Tab moves the focus on, as
 // in every other box; Ctrl+Tab types a tab.
 #include <QKeyEvent>
+#include <QRegularExpression>
 #include <QTextEdit>
 
 #include "ui/qt/fonts.h"
+#include "ui/qt/latin1_input.h"
 #include "ui/qt/rich_document_qt.h"
 #include "ui/qt/views.h"
 
@@ -44,11 +46,13 @@ class RichTextView : public ControlView {
         edit_->installEventFilter(new CtrlTabTypesATab(edit_));
         // The model is read inside the event only: a window whose form is gone dispatches none.
         QObject::connect(edit_, &QTextEdit::textChanged, context(), [this] {
+            refuseBeyondLatin1();
             dispatch([this, shown = edit_->toPlainText()] { model_.setText(modelText(shown)); });
         });
         // Typing moves the caret before the text change is signalled: the model takes the text
         // shown first, or the sync after the move would put the old text back.
         QObject::connect(edit_, &QTextEdit::cursorPositionChanged, context(), [this] {
+            refuseBeyondLatin1();
             const int caret = edit_->textCursor().position();
             dispatch([this, caret, shown = edit_->toPlainText()] {
                 if (!model_.document() && modelText(shown) != model_.text())
@@ -60,6 +64,22 @@ class RichTextView : public ControlView {
     }
 
   private:
+    // A paste may bring characters that the program's text cannot hold: they are taken out
+    // again, visibly, and the rest kept. A document shown (the help) is the program's own and
+    // may hold any character.
+    void refuseBeyondLatin1() {
+        if (shownDocument_ || edit_->isReadOnly() || isLatin1(edit_->toPlainText())) return;
+        static const QRegularExpression beyond(QStringLiteral("[^\\x{0}-\\x{FF}]"));
+        QSignalBlocker block(edit_);
+        QString refused;
+        for (QTextCursor c = edit_->document()->find(beyond); !c.isNull();
+             c = edit_->document()->find(beyond, c)) {
+            refused += c.selectedText();
+            c.removeSelectedText();
+        }
+        refuseCharacters(edit_, refused);
+    }
+
     std::string modelText(QString t) const {
         if (model_.text().find("\r\n") != std::string::npos) t.replace("\n", "\r\n");
         return t.toLatin1().toStdString();

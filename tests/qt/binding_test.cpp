@@ -114,12 +114,13 @@ TEST_F(BindingTest, ATextBoxKeepsWhatLatin1HoldsAndNamesWhatItRefuses) {
     } cases[] = {
         {"pasted", [](QLineEdit* e) { e->insert(QString::fromUtf8("Бузуки € Zoë")); }, "  Zoë",
          "Бузуки€"},
-        {"typed", [](QLineEdit* e) { typeKeys(e, QString::fromUtf8("aжb")); }, "ab", "ж"},
+        {"typed", [](QLineEdit* e) { typeKeys(e, QString::fromUtf8("aжbы")); }, "ab", "жы"},
     };
     for (const auto& c : cases) {
         app.form->box.setText("");
         binding.sync();
         QToolTip::hideText();
+        ASSERT_TRUE(QTest::qWaitFor([] { return !QToolTip::isVisible(); }));
         c.enter(edit);
         binding.sync();
         EXPECT_EQ(edit->text(), QString::fromUtf8(c.kept)) << c.name;
@@ -133,6 +134,7 @@ TEST_F(BindingTest, APageKeepsWhatLatin1HoldsOfAPasteAndNamesWhatItRefuses) {
     auto* edit = qobject_cast<QTextEdit*>(binding.widget(app.form->page));
     ASSERT_NE(edit, nullptr);
     QToolTip::hideText();
+    ASSERT_TRUE(QTest::qWaitFor([] { return !QToolTip::isVisible(); }));
     edit->insertPlainText(QString::fromUtf8("C♯ major €\nZoë"));
     binding.sync();
     EXPECT_EQ(edit->toPlainText(), QString::fromUtf8("C major \nZoë"));

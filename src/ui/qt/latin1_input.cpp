@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QLineEdit>
+#include <QPointer>
 #include <QToolTip>
 #include <QValidator>
 #include <limits>
@@ -58,8 +59,14 @@ QString refusalText(const QString& refused) {
 }
 
 void refuseCharacters(QWidget* at, const QString& refused) {
+    // Characters typed one by one while the tip shows are named together.
+    static QPointer<QWidget> lastBox;
+    static QString named;
+    if (!QToolTip::isVisible() || lastBox != at) named.clear();
+    lastBox = at;
+    named += refused;
     QApplication::beep();
-    QToolTip::showText(at->mapToGlobal(QPoint(0, at->height())), refusalText(refused), at);
+    QToolTip::showText(at->mapToGlobal(QPoint(0, at->height())), refusalText(named), at);
 }
 
 }  // namespace ui::qt

@@ -13,6 +13,7 @@ constexpr int kFirstRow = 1080;
 
 ArrangeForm::ArrangeForm() : ui::Form(std::string(kName)) {
     Caption = "  Arrange the Order (position) of custom data";
+    EscapeCloses = true;
     Width = 11640;
     Height = 7680;
     Label1.Caption =

@@ -106,13 +106,13 @@ int main(int argc, char** argv) {
     std::vector<std::function<bool(std::string&)>> steps;
     for (const std::vector<Readout>& heard : kHeard) steps.push_back(readouts(heard));
     // The server stopped: the list, opened again, says the port is gone.
-    steps.push_back([&](std::string& shown) {
+    steps.push_back([&](std::string& shown) -> bool {
         binding.dispatch([&m] { m.mnumidi.click(); });
         shown = " " + menuItem(m.mnumidigone);
         return shown == " Disconnected: Virtual Port \"harmovel\"" && m.mnumidioff.Checked;
     });
     // The server back: the virtual port is offered and chosen again.
-    steps.push_back([&](std::string& shown) {
+    steps.push_back([&](std::string& shown) -> bool {
         binding.dispatch([&m] { m.mnumidi.click(); });
         shown = " virtual port item \"" + menuItem(m.mnumidivirtual) + "\"";
         if (menuItem(m.mnumidivirtual).empty()) return false;

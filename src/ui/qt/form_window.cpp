@@ -4,6 +4,7 @@
 #include <QKeyEvent>
 #include <QLayout>
 #include <QMenuBar>
+#include <QShortcut>
 
 #include "ui/qt/canvas.h"
 #include "ui/qt/fonts.h"
@@ -22,7 +23,15 @@ FormWindow::FormWindow(Form& form, Dispatch dispatch)
     canvas_->setFont(fontFor(FontProps{}));
     // The window takes the size of its client area and menu bar; the user does not resize it.
     if (!form.Resizable) layout()->setSizeConstraint(QLayout::SetFixedSize);
-    if (!form.menuBar().empty()) menus_ = std::make_unique<MenuBarView>(form, menuBar(), dispatch_);
+    if (!form.menuBar().empty()) {
+        menus_ = std::make_unique<MenuBarView>(form, menuBar(), dispatch_);
+        // F10 opens the first menu, as in the desktop's other programs.
+        auto* f10 = new QShortcut(QKeySequence(Qt::Key_F10), this);
+        connect(f10, &QShortcut::activated, this, [this] {
+            for (QAction* a : menuBar()->actions())
+                if (a->isVisible() && a->isEnabled()) return menuBar()->setActiveAction(a);
+        });
+    }
     for (Control* c : form.controls()) {
         if (auto v = makeView(*c, canvas_, dispatch_)) {
             byControl_[c] = v.get();

@@ -99,9 +99,12 @@ int main(int argc, char** argv) {
             return reached;
         };
     };
+    // A menu item's caption as the menu shows it; empty while it is hidden.
     const auto menuItem = [&](const ui::MenuItem& item) {
-        QAction* a = binding.action(item);
-        return a != nullptr && a->isVisible() ? a->text().toStdString() : std::string();
+        const std::optional<ui::Value> visible = binding.readBack(item, "Visible", -1);
+        if (!visible || ui::valueText(*visible) != "1") return std::string();
+        const std::optional<ui::Value> caption = binding.readBack(item, "Caption", -1);
+        return caption ? ui::valueText(*caption) : std::string();
     };
     std::vector<std::function<bool(std::string&)>> steps;
     for (const std::vector<Readout>& heard : kHeard) steps.push_back(readouts(heard));

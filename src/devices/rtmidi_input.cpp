@@ -46,6 +46,14 @@ std::unique_ptr<RtMidiIn> client(RtMidi::Api api) {
 
 }  // namespace
 
+bool ownmidiport(const std::string& name) {
+    const std::string client = name.substr(0, name.find(':'));
+    if (!client.starts_with(kClientName)) return false;
+    const std::string rest = client.substr(std::string_view(kClientName).size());
+    return rest.empty() || (rest.size() > 1 && rest[0] == '-' &&
+                            rest.find_first_not_of("0123456789", 1) == std::string::npos);
+}
+
 RtMidiInput::RtMidiInput(std::function<void()> notify) : notify_(std::move(notify)) {
     preparejack();
 }
@@ -66,7 +74,7 @@ std::optional<std::vector<std::string>> RtMidiInput::ports() {
         for (unsigned int i = 0; i < count; ++i) {
             const std::string name = probe->getPortName(i);
             // The program's own ports are no input to it.
-            if (name.empty() || name.starts_with(kClientName)) continue;
+            if (name.empty() || ownmidiport(name)) continue;
             names.push_back(system.prefix + name);
             listed_.push_back({system.api, name});
         }

@@ -16,6 +16,10 @@ class RtMidiIn;
 
 namespace devices {
 
+// Whether a listed port is one of the program's own: its client "harmovel", which JACK calls
+// "harmovel-01" and so on where the name is taken; other programs' names may begin so too.
+bool ownmidiport(const std::string& name);
+
 class RtMidiInput : public device_module::MidiDevice {
   public:
     explicit RtMidiInput(std::function<void()> notify);

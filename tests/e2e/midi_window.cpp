@@ -2,7 +2,8 @@
 // "harmovel", chosen through the menu's own action. It then reads the readouts back from the
 // widgets as other programs play into the port: each expected state that is reached is printed
 // as "reached N", so the player knows when to play the next step. Then the server goes away: the
-// MIDI list must say so; it comes back: the virtual port is chosen again and C E G heard again.
+// MIDI list must say so; it comes back: the virtual port is chosen again and C E G heard again;
+// then the player's own port is chosen from the list by its name, and D heard through it.
 // Usage: harmovel_midi_window DEVICES-MODULE; exits 0 once every state was reached, 1 on a
 // deadline or a failure.
 #include <QAction>
@@ -123,6 +124,19 @@ int main(int argc, char** argv) {
         return m.mnumidivirtual.Checked;
     });
     steps.push_back(readouts({{"note", 0, "C"}, {"note", 1, "E"}, {"note", 2, "G"}}));
+    // The player's own port in the list, chosen by name instead of the virtual port.
+    steps.push_back([&](std::string& shown) -> bool {
+        binding.dispatch([&m] { m.mnumidi.click(); });
+        for (int i = 0; i < forms::MainForm::kMidiPortSlots; ++i) {
+            const std::string caption = menuItem(m.mnumidiport[i]);
+            shown += " \"" + caption + "\"";
+            if (caption != "JACK: harmovel-keys:out") continue;
+            binding.action(m.mnumidiport[i])->trigger();
+            return static_cast<bool>(m.mnumidiport[i].Checked);
+        }
+        return false;
+    });
+    steps.push_back(readouts({{"note", 0, "D"}, {"note", 1, " "}}));
 
     std::size_t step = 0;
     int status = 1;

@@ -530,6 +530,10 @@ def midi(np, session):
     try:
         source.play(c_major)
         reached(6)
+        # The window now opens this source's own port, listed as "JACK: harmovel-keys:out".
+        reached(7)
+        source.play([(0x80, 60, 0), (0x80, 64, 0), (0x80, 67, 0), (0x90, 62, 100)])
+        reached(8)
     finally:
         source.close()
     if window.wait(timeout=DEADLINE) != 0:

@@ -14,6 +14,7 @@ Exit 77: skipped, where a server or a tool cannot start; under CI=true that is a
 """
 
 import os
+import random
 import shutil
 import signal
 import subprocess
@@ -187,19 +188,29 @@ class Session:
                     p.wait()
         shutil.rmtree(self.work, ignore_errors=True)
 
-    # The X server, on a display number it picks itself.
+    # The X server, on a display number it picks itself, else on one of a few chosen at random:
+    # where another machine's X server shares the abstract socket names, the number it picks
+    # may answer as someone else's.
     def start_x(self):
         if not shutil.which("Xvfb") or not shutil.which("xdotool"):
             raise Skip("Xvfb or xdotool is missing (xvfb, xdotool)")
-        read, write = os.pipe()
-        self.spawn(["Xvfb", "-displayfd", str(write), "-screen", "0", "1280x1024x24",
-                    "-nolisten", "tcp"], pass_fds=(write,))
-        os.close(write)
-        with os.fdopen(read) as f:
-            display = f.readline().strip()
-        if not display:
-            raise Skip("Xvfb did not start")
-        self.env["DISPLAY"] = ":" + display
+        for attempt in range(6):
+            read, write = os.pipe()
+            chosen = [] if attempt == 0 else [f":{random.randrange(100, 900)}"]
+            server = self.spawn(["Xvfb", *chosen, "-displayfd", str(write), "-screen", "0",
+                                 "1280x1024x24", "-nolisten", "tcp"], pass_fds=(write,))
+            os.close(write)
+            with os.fdopen(read) as f:
+                display = f.readline().strip()
+            if display:
+                self.env["DISPLAY"] = ":" + display
+                answer = subprocess.run(["xdotool", "getdisplaygeometry"], env=self.env,
+                                        capture_output=True, text=True).stdout.split()
+                if answer == ["1280", "1024"]:
+                    return
+            os.killpg(server.pid, signal.SIGTERM)
+            server.wait()
+        raise Skip("Xvfb did not start")
 
     def start_pulse(self):
         if not shutil.which("pulseaudio") or not shutil.which("parec"):

@@ -4,6 +4,8 @@
 #include <fluidsynth.h>
 
 #include <algorithm>
+#include <atomic>
+#include <thread>
 
 namespace devices {
 
@@ -12,10 +14,20 @@ namespace {
 constexpr int kVelocity = 96;
 constexpr const char* kClientName = "harmovel";
 
+// An error FluidSynth reports from a thread of its audio driver means the output stopped
+// working (its server went away): the next phrase opens an output again.
+std::atomic<bool> audioLost{false};
+std::thread::id programThread;
+
+void noteerror(int, const char*, void*) {
+    if (std::this_thread::get_id() != programThread) audioLost = true;
+}
+
 // FluidSynth reports to stderr by default; the program tells the user itself.
 void quietlogs() {
+    programThread = std::this_thread::get_id();
     for (int level = FLUID_PANIC; level <= FLUID_DBG; ++level)
-        fluid_set_log_function(level, nullptr, nullptr);
+        fluid_set_log_function(level, level <= FLUID_ERR ? noteerror : nullptr, nullptr);
 }
 
 // FluidSynth's SDL2 driver needs SDL's audio started by the program.
@@ -105,7 +117,7 @@ void FluidPhrase::stopAudio() {
 }
 
 bool FluidPhrase::playing() const {
-    return parts_->audio != nullptr;
+    return parts_->audio != nullptr && !audioLost;
 }
 
 std::vector<float> FluidPhrase::render(int frames) {

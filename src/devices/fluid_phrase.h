@@ -28,6 +28,7 @@ class FluidPhrase {
     // sdl2), in place of any other; false when it does not open.
     bool startAudio(const std::string& driver);
     void stopAudio();
+    // Whether an output plays; false once its server went away.
     bool playing() const;
     // The next frames, left and right mixed to one channel.
     std::vector<float> render(int frames);

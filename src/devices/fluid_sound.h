@@ -1,5 +1,6 @@
 // The program's sound: FluidSynth playing through the system's audio output. The output is
-// opened at a phrase, and tried again at every later phrase while none opens; the SoundFont is
+// opened at a phrase, and tried again at every later phrase while none opens or after the one
+// that played went away; the SoundFont is
 // loaded once an output plays, once, and again only when the user chooses another.
 #pragma once
 

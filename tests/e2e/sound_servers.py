@@ -5,7 +5,8 @@
           with F5, F6 and F7, and the sink's monitor, recorded, must hold the chord, its notes
           one after another and the guitar's strings in order.
   jack    the same through a JACK server with its dummy driver, recorded by a JACK client.
-  sticky  no server at the first F5 (the program says so), the server started, F5 again: heard.
+  sticky  no server at the first F5 (the program says so), the server started, F5 again: heard;
+          the server stopped and started again, F5: heard again.
   midi    a JACK MIDI source plays into the virtual port "harmovel"; the window's readouts are
           read back by harmovel_midi_window.
 
@@ -465,6 +466,12 @@ def sticky(np, session):
     check_chord(np, chord, PIANO)
     if session.window("^harmovel$"):
         raise Failure("a second notice came though the sound was heard")
+    # The server goes away after it played, and comes back: the next F5 is heard again.
+    os.killpg(session.pulse.pid, signal.SIGTERM)
+    session.pulse.wait(timeout=DEADLINE)
+    session.start_pulse()
+    recording = PulseRecording(np, session)
+    check_chord(np, recording.phrase(session, "F5", 0.7), PIANO)
 
 
 class MidiSource:

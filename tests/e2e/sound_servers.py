@@ -4,7 +4,8 @@
   pulse   a private PulseAudio with a null sink; the program in a real X window plays A major
           with F5, F6 and F7, and the sink's monitor, recorded, must hold the chord, its notes
           one after another and the guitar's strings in order.
-  jack    the same through a JACK server with its dummy driver, recorded by a JACK client.
+  jack    the same through a JACK server with its dummy driver, recorded by a JACK client; then
+          the server stopped and started again, F5: heard again.
   sticky  no server at the first F5 (the program says so), the server started, F5 again: heard;
           the server stopped and started again, F5: heard again.
   midi    a JACK MIDI source plays into the virtual port "harmovel"; the window's readouts are
@@ -385,6 +386,7 @@ class JackRecording(Recording):
         import jack
         self.jack = jack
         self.blocks = []
+        self.follow = False  # connect the program's ports anew whenever they change
         self.joined = 0
         self.recorded = np.zeros(0)
         self.client = jack.Client("harmovel-recorder", no_start_server=True,
@@ -406,6 +408,8 @@ class JackRecording(Recording):
         return bool(outputs)
 
     def samples(self):
+        if self.follow:
+            self.connect()
         count = len(self.blocks)
         if count > self.joined:
             self.recorded = self.np.concatenate([self.recorded] + self.blocks[self.joined:count])
@@ -447,6 +451,19 @@ def jack_audio(np, session):
         check_phrases(np, [recording.phrase(session, "F5", 0.7),
                            recording.phrase(session, "F6", 1.5),
                            recording.phrase(session, "F7", 0.6)])
+    finally:
+        recording.close()
+    # The server goes away after it played, and comes back: F5 opens the output again.
+    os.killpg(session.jackd.pid, signal.SIGTERM)
+    session.jackd.wait(timeout=DEADLINE)
+    session.start_jack()
+    recording = JackRecording(np, session)
+    # The program may open its output more than once while the old client's loss is reported.
+    recording.follow = True
+    try:
+        session.press("F5")
+        wait_for("the program's JACK ports appear again", recording.connect)
+        check_chord(np, recording.phrase(session, "F5", 0.7), PIANO)
     finally:
         recording.close()
 

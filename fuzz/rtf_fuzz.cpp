@@ -18,7 +18,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     for (const ui::Paragraph& paragraph : doc.paragraphs) {
         for (const ui::TextRun& run : paragraph.runs) {
             if (run.text.empty()) std::abort();
-            characters += run.text.size();
+            characters += ui::characterCount(run.text);
         }
     }
     if (characters != text.size() || text.size() > size) std::abort();

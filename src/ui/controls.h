@@ -257,6 +257,13 @@ class RichTextBox : public Control {
     const RichDocument* document() const { return document_ ? &*document_ : nullptr; }
 
     int SelStart = 0;
+    // A stretch of the text shown marked, such as a found word; the caret stays at SelStart.
+    struct Range {
+        int start = 0;
+        int length = 0;  // 0: nothing marked
+        bool operator==(const Range&) const = default;
+    };
+    Range highlight;
     bool Locked = false;
     FontProps Font;
     std::function<void()> onChange;

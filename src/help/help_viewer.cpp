@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "help/help_topics.h"
+#include "help/long_paragraphs.h"
 #include "help/rtf_reader.h"
 
 namespace help {
@@ -53,7 +54,9 @@ void loaddata(HelpViewerForm& f, ui::Platform& platform, const std::string& star
     const std::string path = helpfilepath(platform, startdir);
     const std::optional<std::string> rtf = path.empty() ? std::nullopt : platform.readFile(path);
     if (rtf) {
-        f.helptext.setDocument(readRtf(*rtf));
+        ui::RichDocument document = readRtf(*rtf);
+        shortenLongParagraphs(document);
+        f.helptext.setDocument(std::move(document));
         return;
     }
     // Loading runs before the window is first shown, so in practice this box never appears.

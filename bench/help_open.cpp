@@ -2,7 +2,8 @@
 // QTextEdit of the text area's size that reads the same help file and fills a document, side by
 // side in one run on the platform the caller chose (offscreen by default). The bare box fills
 // its document two ways: in place, and apart and then handed to it, which lays it out once; the
-// ratio is against the faster. Medians, for the shipped help file and one of about 0.75 MB.
+// ratio is against the faster. Medians, for the shipped help file and one of about 0.75 MB, or
+// for the help file named after the number of rounds.
 #include <QApplication>
 #include <QDir>
 #include <QElapsedTimer>
@@ -117,15 +118,20 @@ void report(const char* what, const Result& r) {
 int main(int argc, char** argv) {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication qt(argc, argv);
-    const int rounds = argc > 1 ? std::atoi(argv[1]) : 20;
+    const int rounds = argc > 1 ? std::max(std::atoi(argv[1]), 1) : 20;
     const std::string shipped = std::string(HARMOVEL_SOURCE_DIR) + "/data/helpmc.rtf";
-    const std::optional<std::string> rtf = ui::disk::read(shipped);
+    const std::string named = argc > 2 ? argv[2] : shipped;
+    const std::optional<std::string> rtf = ui::disk::read(named);
     if (!rtf) {
-        std::fprintf(stderr, "cannot read %s\n", shipped.c_str());
+        std::fprintf(stderr, "cannot read %s\n", named.c_str());
         return 1;
     }
     QTemporaryDir small, large;
     std::ofstream(small.filePath("helpmc.rtf").toStdString(), std::ios::binary) << *rtf;
+    if (argc > 2) {
+        report(argv[2], measure(small.path().toStdString(), rounds));
+        return 0;
+    }
     // The body of the shipped file over and over, to about 0.75 MB.
     const std::size_t body = rtf->find("\\pard"), end = rtf->rfind('}');
     std::string big = rtf->substr(0, body);

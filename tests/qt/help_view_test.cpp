@@ -89,6 +89,17 @@ TEST_F(HelpViewTest, ATopicJumpShowsItsHeadingAtTheTop) {
     }
 }
 
+// Far into a long document, past what the first paint laid out.
+TEST_F(HelpViewTest, AJumpFarIntoALongDocumentShowsItsHeadingAtTheTop) {
+    std::string rtf = "{\\rtf1 ";
+    for (int i = 0; i < 20'000; ++i) rtf += "A line of text that fills the help file\\par ";
+    rtf += "TROUBLESHOOTING\\par ";
+    for (int i = 0; i < 100; ++i) rtf += "More text after the heading\\par ";
+    open(rtf + "}");
+    choose("Troubleshooting");
+    EXPECT_EQ(topLine(), "TROUBLESHOOTING");
+}
+
 TEST_F(HelpViewTest, EachEnterInTheFindBoxFindsTheNextPlace) {
     open(shippedHelp());
     auto* find = qobject_cast<QLineEdit*>(binding->widget(viewer->findtext));

@@ -117,6 +117,19 @@ TEST_F(HelpViewTest, EachEnterInTheFindBoxFindsTheNextPlace) {
     EXPECT_LT(carets[1], carets[2]);
 }
 
+// A character that Qt keeps as two halves is one for the program: the mark still falls on the
+// word found after it.
+TEST_F(HelpViewTest, TheMarkFallsOnTheWordAfterACharacterBeyond16Bits) {
+    open("{\\rtf1 \\u-10188?\\u-8930? and chord}");
+    auto* find = qobject_cast<QLineEdit*>(binding->widget(viewer->findtext));
+    find->setFocus();
+    QTest::keyClicks(find, "chord");
+    QTest::keyClick(find, Qt::Key_Return);
+    EXPECT_EQ(viewer->helptext.SelStart, 7);
+    EXPECT_EQ(marked(), "chord");
+    EXPECT_EQ(text->textCursor().position(), 8);
+}
+
 // Each opening must end: a paragraph too long to lay out is shown shortened, with its note.
 TEST_F(HelpViewTest, AHelpFileOfOneHugeParagraphOpens) {
     std::string rtf = "{\\rtf1 Start";

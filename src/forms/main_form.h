@@ -20,8 +20,9 @@ class MainForm : public ui::Form {
     ui::CommandButton cmdsharp{"cmdsharp"}, cmdauto{"cmdauto"}, cmdflat{"cmdflat"};
     ui::CommandButton cordcam{"cordcam"};
 
-    // The keyboard: 25 piano keys and the Reset button (key 25).
-    ui::ControlArray<ui::CommandButton> key{"key", 26};
+    // The keyboard: the piano keys and the Reset button after them (key 25).
+    static constexpr int kPianoKeys = 25;
+    ui::ControlArray<ui::CommandButton> key{"key", kPianoKeys + 1};
 
     // Readouts.
     ui::Frame Frame1{"Frame1"}, Frame2{"Frame2"};

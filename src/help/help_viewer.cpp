@@ -17,11 +17,11 @@ namespace {
 void showcaret(HelpViewerForm& f, std::int32_t caret, std::size_t length, bool focusText) {
     if (focusText) f.setFocus(f.helptext);
     f.helptext.SelStart = caret;
-    f.helptext.highlight = {};
+    f.helptext.highlight = ui::RichTextBox::Range{};
     if (caret <= 0) return;
     const std::size_t start = static_cast<std::size_t>(caret - 1);
     const std::size_t shown = std::min(length, f.helptext.text().size() - start);
-    f.helptext.highlight = {caret - 1, static_cast<int>(shown)};
+    f.helptext.highlight = ui::RichTextBox::Range{caret - 1, static_cast<int>(shown)};
 }
 
 void find(HelpViewerForm& f, bool focusText) {

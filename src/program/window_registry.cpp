@@ -1,6 +1,6 @@
 #include "program/window_registry.h"
 
-#include <array>
+#include <iterator>
 
 #include "program/about_events.h"
 #include "program/custom_events.h"
@@ -21,7 +21,7 @@ std::unique_ptr<ui::Form> make(Program& p) {
     return form;
 }
 
-constexpr std::array<WindowSlot, 11> kSlots = {{
+constexpr WindowSlot kSlots[] = {
     {files::ArrangeForm::kName, make<files::ArrangeForm, wireArrangeWindow>, true},
     {print::QuestionForm::kName, make<print::QuestionForm, wireQuestion>, false},
     {print::CameraForm::kName, make<print::CameraForm, wireCamera>, false},
@@ -34,7 +34,7 @@ constexpr std::array<WindowSlot, 11> kSlots = {{
     {print::ComposerForm::kName, make<print::ComposerForm, wireComposer>, true},
     {print::PrintDialogForm::kName, make<print::PrintDialogForm, wirePrintDialog>, false},
     {forms::MainForm::kName, make<forms::MainForm, wireMainWindow>, false},
-}};
+};
 
 }  // namespace
 
@@ -43,7 +43,7 @@ std::span<const WindowSlot> windowSlots() {
 }
 
 int slotOf(std::string_view name) {
-    for (std::size_t i = 0; i < kSlots.size(); ++i)
+    for (std::size_t i = 0; i < std::size(kSlots); ++i)
         if (kSlots[i].name == name) return static_cast<int>(i);
     return -1;
 }

@@ -131,7 +131,8 @@ QT_QPA_PLATFORM=offscreen timeout 30 "$job" || fail "the print job failed"
 pdf=
 for _ in $(seq 1 100); do
     pdf=$(find "$out" -name '*.pdf' -newer "$work/before" 2>/dev/null | head -n 1)
-    [ -n "$pdf" ] && sleep 0.5 && break
+    # The file is whole once the queue has finished the job.
+    [ -n "$pdf" ] && [ -z "$(lpstat -o 2>/dev/null)" ] && break
     sleep 0.2
 done
 [ -n "$pdf" ] || fail "no PDF arrived in $out: $(tail -n 5 "$work/log/error_log")"

@@ -160,7 +160,13 @@ class QtDriver : public Driver {
     }
 
     void drag(ui::Control& source, ui::Control& target) override {
-        sendDrag(widgetOf(source), widgetOf(target));
+        QWidget* from = binding_->widget(source);
+        QWidget* onto = binding_->widget(target);
+        if (from && onto)
+            sendDrag(from, onto);
+        else
+            // A painted control has no widget of its own: the drop goes to the model, as a click.
+            binding_->drop(source, target);
         settle();
     }
 

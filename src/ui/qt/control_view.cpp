@@ -58,7 +58,9 @@ ControlView::ControlView(Control& control, QWidget* widget, Dispatch dispatch)
 
 ControlView::~ControlView() = default;
 
-void ControlView::sync() {
+void ControlView::syncAll() {
+    seen_ = control_.changes();
+    inputTaken_ = false;
     const QRect g(toPixels(control_.Left), toPixels(control_.Top), toPixels(control_.Width),
                   toPixels(control_.Height));
     if (g != geometry_) {
@@ -70,7 +72,7 @@ void ControlView::sync() {
         enabled_ = control_.Enabled;
     }
     if (tip_ != control_.ToolTipText) {
-        widget_->setToolTip(QString::fromLatin1(control_.ToolTipText));
+        widget_->setToolTip(QString::fromLatin1(control_.ToolTipText.get()));
         tip_ = control_.ToolTipText;
     }
     syncOwn();

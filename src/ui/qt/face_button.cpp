@@ -43,9 +43,14 @@ void FaceButton::keyPressEvent(QKeyEvent* e) {
 void FaceButton::paintEvent(QPaintEvent*) {
     QPainter p(this);
     if (face_) {
-        p.fillRect(rect(), isDown() ? face_->darker(120) : *face_);
-        p.setPen(QColor(0x40, 0x40, 0x40));
-        p.drawRect(rect().adjusted(0, 0, -1, -1));
+        const QRect r = rect();
+        p.fillRect(r, isDown() ? face_->darker(120) : *face_);
+        // The outline in one-pixel fills: a pen stroke costs several times as much.
+        const QColor edge(0x40, 0x40, 0x40);
+        p.fillRect(QRect(r.left(), r.top(), r.width(), 1), edge);
+        p.fillRect(QRect(r.left(), r.bottom(), r.width(), 1), edge);
+        p.fillRect(QRect(r.left(), r.top(), 1, r.height()), edge);
+        p.fillRect(QRect(r.right(), r.top(), 1, r.height()), edge);
     } else {
         // A raised panel, sunken while pressed, drawn in fills: the style's bevel is rendered into
         // a pixmap for every button size, and the window has many sizes.

@@ -52,9 +52,8 @@ void MenuBarView::build(MenuItem& item, QMenu* into) {
 
 void MenuBarView::sync() {
     for (auto& [item, entry] : entries_) {
-        const auto now = std::tuple(item->Caption, item->Checked, item->Visible, item->Enabled);
         // A click toggles a checkable action by itself: the model's mark is put back.
-        if (entry.applied == now && entry.action->isChecked() == item->Checked) continue;
+        if (entry.seen == item->changes() && entry.action->isChecked() == item->Checked) continue;
         QSignalBlocker block(entry.action);
         if (!item->isSeparator()) entry.action->setText(actionText(item->Caption));
         // Only a checked item is checkable, so unchecked items show no empty box.
@@ -62,7 +61,7 @@ void MenuBarView::sync() {
         entry.action->setChecked(item->Checked);
         entry.action->setVisible(item->Visible);
         entry.action->setEnabled(item->Enabled);
-        entry.applied = now;
+        entry.seen = item->changes();
     }
 }
 

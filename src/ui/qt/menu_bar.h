@@ -27,7 +27,7 @@ class MenuBarView {
 
     struct Entry {
         QAction* action;
-        std::optional<std::tuple<std::string, bool, bool, bool>> applied;
+        std::optional<ChangeCount> seen;  // the item's count when last applied
     };
     std::map<const MenuItem*, Entry> entries_;
     Dispatch dispatch_;

@@ -39,7 +39,7 @@ class RichTextView : public ControlView {
                 if (!model_.document() && modelText(shown) != model_.text())
                     model_.setText(modelText(shown));
                 model_.SelStart = caret;
-                model_.highlight = {};
+                model_.highlight = RichTextBox::Range{};
                 selStart_ = caret;
             });
         });
@@ -84,14 +84,14 @@ class RichTextView : public ControlView {
     }
 
     void syncHighlight() {
-        if (highlight_ == model_.highlight) return;
-        highlight_ = model_.highlight;
+        if (highlight_ == model_.highlight.get()) return;
+        highlight_ = model_.highlight.get();
         QList<QTextEdit::ExtraSelection> marks;
-        if (model_.highlight.length > 0) {
+        if (model_.highlight->length > 0) {
             QTextEdit::ExtraSelection mark;
             mark.cursor = QTextCursor(edit_->document());
-            mark.cursor.setPosition(qtPosition(model_.highlight.start));
-            mark.cursor.setPosition(qtPosition(model_.highlight.start + model_.highlight.length),
+            mark.cursor.setPosition(qtPosition(model_.highlight->start));
+            mark.cursor.setPosition(qtPosition(model_.highlight->start + model_.highlight->length),
                                     QTextCursor::KeepAnchor);
             const QPalette& palette = edit_->palette();
             mark.format.setBackground(palette.brush(QPalette::Active, QPalette::Highlight));

@@ -19,7 +19,7 @@ std::string shippedHelpPath() {
     return HARMOVEL_SOURCE_DIR "/data/helpmc.rtf";
 #else
     // Until the build names the source directory, find it from this file's own path.
-    return (std::filesystem::path(__FILE__).parent_path() / "../../../data/helpmc.rtf").string();
+    return (std::filesystem::path(HARMOVEL_SOURCE_DIR) / "data/helpmc.rtf").string();
 #endif
 }
 

@@ -15,6 +15,7 @@
 
 #include "files/custom_file.h"
 #include "files/data_file.h"
+#include "files/data_file_messages.h"
 #include "program/program.h"
 #include "ui/disk.h"
 #include "ui/recording_platform.h"
@@ -62,7 +63,7 @@ TEST_F(DiskFaults, AReadOnlyFileSystemKeepsTheOldFileAndTheExitSaysSo) {
     program.exit();
     EXPECT_EQ(ui::disk::read(file_), old);
     ASSERT_EQ(platform.messages.size(), 1u);
-    EXPECT_EQ(platform.messages[0].text, files::kSaveFailure);
+    EXPECT_EQ(platform.messages[0].text, files::readOnlyFileMessage("Read-only file system"));
 }
 
 TEST_F(DiskFaults, AProcessKilledWhileSavingLeavesOneWholeFile) {

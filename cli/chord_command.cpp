@@ -113,7 +113,8 @@ bool readnotes(std::vector<std::string>::const_iterator first,
     return true;
 }
 
-int run(const Options& o, const std::string& directory, std::string& out, std::string& why) {
+int run(const Options& o, const std::string& directory, std::string& out, std::string& err,
+        std::string& why) {
     if (o.words.empty()) {
         why = "missing command (name, build or frets)";
         return 2;
@@ -133,6 +134,10 @@ int run(const Options& o, const std::string& directory, std::string& out, std::s
         return 2;
 
     ChordSession session(directory);
+    // A custom tuning may be missing for that reason: say so before the answer. The command
+    // never writes the data file, whatever it holds.
+    if (const std::optional<std::string> warning = session.dataFileWarning())
+        err += "harmovel-chord: warning: " + *warning + "\n";
     session.spell(o.spelling);
     if (command == "name") {
         const ChordName n = session.name(notes);
@@ -175,7 +180,7 @@ int chordcommand(const std::vector<std::string>& args, const std::string& direct
         out += "harmovel-chord " HARMOVEL_VERSION "\n";
         return 0;
     }
-    if (status == 0) status = run(o, directory, out, why);
+    if (status == 0) status = run(o, directory, out, err, why);
     if (!why.empty()) err += "harmovel-chord: " + why + "\n";
     return status;
 }

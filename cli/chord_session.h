@@ -42,6 +42,10 @@ class ChordSession {
     // snapshot cannot be made.
     std::optional<std::string> frets(const std::vector<theory::PitchClass>& notes);
 
+    // One line on a data file that exists but was not read whole (the session never writes
+    // it), or nothing.
+    std::optional<std::string> dataFileWarning() const;
+
     forms::MainForm& main() { return program_->main(); }
 
   private:

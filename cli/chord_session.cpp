@@ -176,13 +176,15 @@ std::optional<std::string> ChordSession::dataFileWarning() const {
             return "the data file harmovel.txt cannot be read (" + s.dataFileError +
                    "): its instruments and settings are not used";
         case forms::DataFileRead::NotDataFile:
-            return std::string("harmovel.txt is not a data file that this program can read: it is "
-                               "not used");
+            return std::string(
+                "harmovel.txt is not a data file that this program can read: it is "
+                "not used");
         case forms::DataFileRead::Damaged:
             break;
     }
-    return std::string("the data file harmovel.txt is damaged: only what stands before the damage "
-                       "is used");
+    return std::string(
+        "the data file harmovel.txt is damaged: only what stands before the damage "
+        "is used");
 }
 
 std::optional<theory::PitchClass> parsenote(std::string name) {

@@ -2,6 +2,7 @@
 // against the window's own readouts.
 #include "cli/chord_command.h"
 
+#include <fcntl.h>
 #include <sys/stat.h>
 
 #include <gtest/gtest.h>
@@ -64,6 +65,7 @@ TEST(ChordCommandDataFile, WarnsInOneLineOfAFileNotReadWholeAndNeverWritesIt) {
         if (row.file) {
             ASSERT_TRUE(ui::disk::replace(file, *row.file));
             ASSERT_EQ(::chmod(file.c_str(), row.mode), 0);
+            if (row.mode == 0 && !WithoutFilePrivileges::refuses(file, O_RDONLY)) continue;
         }
         const auto before = contents(dir.path());
         std::string out, err;

@@ -4,9 +4,12 @@
 // same thread.
 #pragma once
 
+#include <fcntl.h>
 #include <linux/capability.h>
 #include <sys/syscall.h>
 #include <unistd.h>
+
+#include <string>
 
 class WithoutFilePrivileges {
   public:
@@ -20,6 +23,14 @@ class WithoutFilePrivileges {
     }
     ~WithoutFilePrivileges() {
         if (savedOk_) ::syscall(SYS_capset, &header_, saved_);
+    }
+    // Whether opening the path that way is refused without the privileges: where it is not (a
+    // system that will not drop them), a test of permissions means nothing and is skipped.
+    static bool refuses(const std::string& path, int flags) {
+        WithoutFilePrivileges unprivileged;
+        const int fd = ::open(path.c_str(), flags | O_CLOEXEC, 0600);
+        if (fd >= 0) ::close(fd);
+        return fd < 0;
     }
     WithoutFilePrivileges(const WithoutFilePrivileges&) = delete;
     WithoutFilePrivileges& operator=(const WithoutFilePrivileges&) = delete;

@@ -82,9 +82,9 @@ void loadcustom(forms::MainForm& m, forms::SharedState& s, ui::Platform& platfor
     std::optional<std::string> text = platform.readFile(path);
     if (!text) return unreadable(DataFileRead::Unreadable, platform.lastFileError().description);
     s.filetext = std::move(*text);
-    // An empty file holds nothing to lose: the exit writes it as if it were missing.
+    // An empty file holds nothing to lose: it is read whole, without a word, as before.
     if (s.filetext.empty()) {
-        s.dataFileRead = DataFileRead::Missing;
+        s.dataFileRead = DataFileRead::Whole;
         return;
     }
     s.dataFileRead = getinstring(m, s, platform);

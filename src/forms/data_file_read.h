@@ -7,8 +7,8 @@
 namespace forms {
 
 enum class DataFileRead : std::uint8_t {
-    Missing,      // no file, or an empty one: the exit creates it
-    Whole,        // the marker, the settings, every record and at most a line end after them
+    Missing,      // no file: the exit creates it
+    Whole,        // an empty file, or the marker, the fields and at most a line end after them
     Unreadable,   // it exists but the system would not give its bytes
     TooLarge,     // larger than any data file of the program
     NotDataFile,  // no marker "Harmovel:" or "harmovel:"

@@ -64,11 +64,12 @@ TEST_F(DataFileOnDisk, AFileWithoutReadPermissionIsNamedAndNeverWrittenOver) {
     // A change cannot be saved: no copy of the old bytes can be kept.
     EXPECT_EQ(run(dir.path(), true),
               (Messages{cannot, files::backupFailedMessage("Permission denied")}));
-    EXPECT_EQ(ui::disk::read(file), kOld);
     struct stat st {};
     ASSERT_EQ(::stat(file.c_str(), &st), 0);
     EXPECT_EQ(st.st_mode & 07777, 0u);
     EXPECT_EQ(names(dir.path()), std::vector<std::string>{"harmovel.txt"});
+    ASSERT_EQ(::chmod(file.c_str(), 0600), 0);  // to read it back, whoever runs the test
+    EXPECT_EQ(ui::disk::read(file), kOld);
 }
 
 TEST_F(DataFileOnDisk, AFileLargerThan16MiBIsKeptAndCopiedBeforeAChangeIsWritten) {

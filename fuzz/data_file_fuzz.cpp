@@ -10,6 +10,7 @@
 #include <string_view>
 #include <vector>
 
+#include "files/custom_file.h"
 #include "files/data_file.h"
 #include "program/program.h"
 #include "ui/file_store.h"
@@ -68,7 +69,7 @@ const std::string kDirectory = "/start";
 const std::string kDataFile = kDirectory + "/harmovel.txt";
 const std::string kBackup = kDirectory + "/harmovel.txt.bak";
 
-// Starts the program on the input as its data file, changes the view when asked, and exits.
+// Starts the program on the input as its data file, changes a setting when asked, and exits.
 void checkExit(const std::string& input, bool change) {
     ui::MemoryFiles store;
     store.files[kDataFile] = input;
@@ -79,8 +80,11 @@ void checkExit(const std::string& input, bool change) {
     const bool whole = forms::readWhole(program.state.dataFileRead);
     check(whole == (input.empty() || files::parseinstring(input).whole));
     if (change) {
-        forms::MainForm& m = program.main();
-        m.cboleft.setText(m.cboleft.text() == "Right Hand" ? "Left Hand" : "Right Hand");
+        // A print setting, as the composer changes it: the view would not do, a custom tuning
+        // puts its own view back.
+        std::int16_t& chars = program.state.charsperline;
+        chars = chars == 72 ? 73 : 72;
+        check(files::settingsChangedSinceStart(program.main(), program.state));
     }
     program.exit();
     if (!change) {

@@ -190,6 +190,7 @@ TEST(DataFile, IsReadWholeOnlyWhenNothingButALineEndIsLeft) {
         {"52 records", withRecords(52), false},
         {"marker in capitals", "HARMOVEL:" + kHead.substr(9), false},
         {"two byte-order marks", bom + bom + kHead, false},
+        {"UTF-16", "\xFF\xFEH\0a\0r\0m\0o\0v\0e\0l\0:\0;\0"s, false},
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(row.name);

@@ -19,6 +19,16 @@ namespace cli {
 // How a choice of instrument ended: done, or the first part not found in its list.
 enum class Pick { Done, NoFamily, NoTuning };
 
+// What a session asks of the platform: the files of its directory to read, and nothing written
+// or removed there, whatever the program would do.
+class ReadingPlatform : public ui::RecordingPlatform {
+  public:
+    using ui::RecordingPlatform::RecordingPlatform;
+    bool writeFile(const std::string&, const std::string&) override { return false; }
+    bool copyFile(const std::string&, const std::string&) override { return false; }
+    void removeTemporaries(const std::string&) override {}
+};
+
 class ChordSession {
   public:
     explicit ChordSession(const std::string& directory);
@@ -53,7 +63,7 @@ class ChordSession {
     void click(ui::Control& c);
     void enter(const std::vector<theory::PitchClass>& notes);
 
-    ui::RecordingPlatform platform_;
+    ReadingPlatform platform_;
     std::unique_ptr<program::Program> program_;
     theory::SpellingMode startMode_ = 0;
     int startAuto_ = 0;

@@ -76,6 +76,8 @@ TEST(ChordCommandDataFile, WarnsInOneLineOfAFileNotReadWholeAndNeverWritesIt) {
         SCOPED_TRACE(row.name);
         ScratchDirectory dir;
         const std::string file = dir / "harmovel.txt";
+        // Not even what a killed save left is removed.
+        ASSERT_TRUE(ui::disk::replace(dir / "harmovel.txt.a1B2c3", "Harmovel:"));
         if (row.file) {
             ASSERT_TRUE(ui::disk::replace(file, *row.file));
             ASSERT_EQ(::chmod(file.c_str(), row.mode), 0);

@@ -49,7 +49,8 @@ void FaceButton::paintEvent(QPaintEvent*) {
         pal.color(enabled ? QPalette::Active : QPalette::Disabled, QPalette::ButtonText).rgba()};
     key.flags = (face_ ? 1u : 0u) | (isDown() ? 2u : 0u) | (isChecked() ? 4u : 0u) |
                 (hasFocus() ? 8u : 0u) | (enabled ? 16u : 0u);
-    QPainter(this).drawPixmap(0, 0, paintedFace(key, *this, [this](QPainter& p) { draw(p); }));
+    QPainter p(this);
+    drawFace(p, paintedFace(key, *this, [this](QPainter& face) { draw(face); }));
 }
 
 void FaceButton::draw(QPainter& p) const {

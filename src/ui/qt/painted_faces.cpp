@@ -3,6 +3,7 @@
 #include <QHash>
 #include <QPainter>
 #include <QWidget>
+#include <algorithm>
 
 namespace ui::qt {
 
@@ -32,6 +33,15 @@ const QPixmap& paintedFace(const FaceKey& key, const QWidget& widget,
     }
     bytes += qint64(picture.width()) * picture.height() * picture.depth() / 8;
     return *cache.insert(key, picture);
+}
+
+void drawFace(QPainter& p, const QPixmap& face) {
+    constexpr int band = 64;  // device rows
+    const qreal ratio = face.devicePixelRatio();
+    for (int top = 0; top < face.height(); top += band) {
+        const QRectF source(0, top, face.width(), std::min(band, face.height() - top));
+        p.drawPixmap(QRectF(source.topLeft() / ratio, source.size() / ratio), face, source);
+    }
 }
 
 }  // namespace ui::qt

@@ -33,4 +33,9 @@ size_t qHash(const FaceKey& key, size_t seed = 0);
 const QPixmap& paintedFace(const FaceKey& key, const QWidget& widget,
                            const std::function<void(QPainter&)>& draw);
 
+// Draws a picture at the painter's origin. Tall pictures go in bands: under a clip of many
+// rectangles (a key the black keys overlap) the toolkit hands a copy of 96 rows or more to
+// worker threads, and waiting for them costs more than the copy.
+void drawFace(QPainter& p, const QPixmap& face);
+
 }  // namespace ui::qt

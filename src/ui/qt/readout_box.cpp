@@ -38,7 +38,8 @@ void ReadoutBox::paintEvent(QPaintEvent*) {
         background_.rgba(), pal.color(QPalette::Dark).rgba(), pal.color(QPalette::Light).rgba(),
         pal.color(isEnabled() ? QPalette::Active : QPalette::Disabled, QPalette::Text).rgba()};
     key.flags = static_cast<unsigned>(alignment_.toInt());
-    QPainter(this).drawPixmap(0, 0, paintedFace(key, *this, [this](QPainter& p) { draw(p); }));
+    QPainter p(this);
+    drawFace(p, paintedFace(key, *this, [this](QPainter& face) { draw(face); }));
 }
 
 void ReadoutBox::draw(QPainter& p) const {

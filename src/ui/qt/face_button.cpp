@@ -2,6 +2,7 @@
 
 #include <QEvent>
 #include <QKeyEvent>
+#include <QPaintEvent>
 #include <QPainter>
 
 #include "ui/qt/painted_faces.h"
@@ -35,7 +36,7 @@ void FaceButton::keyPressEvent(QKeyEvent* e) {
     QPushButton::keyPressEvent(e);
 }
 
-void FaceButton::paintEvent(QPaintEvent*) {
+void FaceButton::paintEvent(QPaintEvent* e) {
     const QPalette& pal = palette();
     const bool enabled = isEnabled();
     FaceKey key{size(), devicePixelRatioF(), text(), font()};
@@ -50,7 +51,7 @@ void FaceButton::paintEvent(QPaintEvent*) {
     key.flags = (face_ ? 1u : 0u) | (isDown() ? 2u : 0u) | (isChecked() ? 4u : 0u) |
                 (hasFocus() ? 8u : 0u) | (enabled ? 16u : 0u);
     QPainter p(this);
-    drawFace(p, paintedFace(key, *this, [this](QPainter& face) { draw(face); }));
+    drawFace(p, paintedFace(key, *this, [this](QPainter& face) { draw(face); }), e->region());
 }
 
 void FaceButton::draw(QPainter& p) const {

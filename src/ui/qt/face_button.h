@@ -22,7 +22,7 @@ class FaceButton : public QPushButton {
   protected:
     bool event(QEvent* e) override;
     // Paints the picture of what the button shows, drawn once for all buttons that show the same.
-    void paintEvent(QPaintEvent*) override;
+    void paintEvent(QPaintEvent* e) override;
     // Enter presses the button that has the focus, as Space does.
     void keyPressEvent(QKeyEvent* e) override;
 

@@ -35,12 +35,12 @@ const QPixmap& paintedFace(const FaceKey& key, const QWidget& widget,
     return *cache.insert(key, picture);
 }
 
-void drawFace(QPainter& p, const QPixmap& face) {
-    constexpr int band = 64;  // device rows
+void drawFace(QPainter& p, const QPixmap& face, const QRegion& region) {
     const qreal ratio = face.devicePixelRatio();
-    for (int top = 0; top < face.height(); top += band) {
-        const QRectF source(0, top, face.width(), std::min(band, face.height() - top));
-        p.drawPixmap(QRectF(source.topLeft() / ratio, source.size() / ratio), face, source);
+    for (const QRect& r : region) {
+        p.setClipRect(r);
+        p.drawPixmap(r.topLeft(), face,
+                     QRectF(QPointF(r.topLeft()) * ratio, QSizeF(r.size()) * ratio));
     }
 }
 

@@ -12,6 +12,7 @@
 #include <functional>
 
 class QPainter;
+class QRegion;
 class QWidget;
 
 namespace ui::qt {
@@ -36,6 +37,6 @@ const QPixmap& paintedFace(const FaceKey& key, const QWidget& widget,
 // Draws a picture at the painter's origin. Tall pictures go in bands: under a clip of many
 // rectangles (a key the black keys overlap) the toolkit hands a copy of 96 rows or more to
 // worker threads, and waiting for them costs more than the copy.
-void drawFace(QPainter& p, const QPixmap& face);
+void drawFace(QPainter& p, const QPixmap& face, const QRegion& region);
 
 }  // namespace ui::qt

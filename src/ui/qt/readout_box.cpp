@@ -4,6 +4,7 @@
 #include "ui/qt/text_layouts.h"
 
 #include <QMouseEvent>
+#include <QPaintEvent>
 #include <QPainter>
 
 namespace ui::qt {
@@ -31,7 +32,7 @@ void ReadoutBox::setAlignment(Qt::Alignment alignment) {
     update();
 }
 
-void ReadoutBox::paintEvent(QPaintEvent*) {
+void ReadoutBox::paintEvent(QPaintEvent* e) {
     const QPalette& pal = palette();
     FaceKey key{size(), devicePixelRatioF(), text_, font()};
     key.colours = {
@@ -39,7 +40,7 @@ void ReadoutBox::paintEvent(QPaintEvent*) {
         pal.color(isEnabled() ? QPalette::Active : QPalette::Disabled, QPalette::Text).rgba()};
     key.flags = static_cast<unsigned>(alignment_.toInt());
     QPainter p(this);
-    drawFace(p, paintedFace(key, *this, [this](QPainter& face) { draw(face); }));
+    drawFace(p, paintedFace(key, *this, [this](QPainter& face) { draw(face); }), e->region());
 }
 
 void ReadoutBox::draw(QPainter& p) const {

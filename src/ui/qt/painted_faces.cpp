@@ -3,7 +3,6 @@
 #include <QHash>
 #include <QPainter>
 #include <QWidget>
-#include <algorithm>
 
 namespace ui::qt {
 

@@ -34,9 +34,10 @@ size_t qHash(const FaceKey& key, size_t seed = 0);
 const QPixmap& paintedFace(const FaceKey& key, const QWidget& widget,
                            const std::function<void(QPainter&)>& draw);
 
-// Draws a picture at the painter's origin. Tall pictures go in bands: under a clip of many
-// rectangles (a key the black keys overlap) the toolkit hands a copy of 96 rows or more to
-// worker threads, and waiting for them costs more than the copy.
+// Draws the part of a picture that the region asks for, at the painter's origin, one rectangle
+// of the region at a time: under a clip of a single rectangle the toolkit copies rows as they
+// are, where under a clip of many (a key that the black keys overlap) it blends span by span and
+// hands tall pictures to worker threads.
 void drawFace(QPainter& p, const QPixmap& face, const QRegion& region);
 
 }  // namespace ui::qt

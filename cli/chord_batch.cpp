@@ -9,7 +9,8 @@ namespace cli {
 ChordBatch::ChordBatch(std::vector<std::string> options, std::string directory)
     : options_(std::move(options)), context_(std::move(directory)) {
     // The data file is read once, at the start, as the window reads it.
-    context_.session();
+    if (const std::optional<std::string> w = context_.session().dataFileWarning())
+        warning_ = warningLine(*w);
 }
 
 void ChordBatch::answer(std::string_view line, std::string& out, std::string& err) {

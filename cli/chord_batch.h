@@ -21,12 +21,16 @@ class ChordBatch {
     // goes to err with the line's number.
     void answer(std::string_view line, std::string& out, std::string& err);
 
+    // The one-line warning about a data file not read whole, or an empty text.
+    const std::string& warning() const { return warning_; }
+
     // The highest exit status so far: 0 all named, 1 some not named, 2 some bad input.
     int status() const { return status_; }
 
   private:
     std::vector<std::string> options_;
     ChordContext context_;
+    std::string warning_;
     long lineNumber_ = 0;
     int status_ = 0;
 };

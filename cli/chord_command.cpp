@@ -62,7 +62,10 @@ int chordcommand(const std::vector<std::string>& args, const std::string& direct
         if (command != nullptr) {
             // The data file is read as the window reads it, whatever the command.
             ChordContext context(directory);
-            context.session();
+            // The command never writes the data file; one it could not read whole is named
+            // before the answer, since a custom tuning may be missing for that reason.
+            if (const std::optional<std::string> warning = context.session().dataFileWarning())
+                err += warningLine(*warning);
             status = command->run(o, context, a);
             out += a.out;
         } else if (o.words.front() == "-") {

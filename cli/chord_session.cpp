@@ -165,6 +165,32 @@ std::optional<std::string> ChordSession::frets(const std::vector<theory::PitchCl
     return page;
 }
 
+std::optional<std::string> ChordSession::dataFileWarning() const {
+    const forms::SharedState& s = program_->state;
+    switch (s.dataFileRead) {
+        case forms::DataFileRead::Missing:
+        case forms::DataFileRead::Whole:
+            return std::nullopt;
+        case forms::DataFileRead::Unreadable:
+        case forms::DataFileRead::TooLarge:
+            return "the data file harmovel.txt cannot be read (" + s.dataFileError +
+                   "): its instruments and settings are not used";
+        case forms::DataFileRead::NotDataFile:
+            return std::string(
+                "harmovel.txt is not a data file that this program can read: it is "
+                "not used");
+        case forms::DataFileRead::Damaged:
+            break;
+    }
+    return std::string(
+        "the data file harmovel.txt is damaged: only what stands before the damage "
+        "is used");
+}
+
+std::string warningLine(const std::string& warning) {
+    return "harmovel-chord: warning: " + warning + "\n";
+}
+
 std::optional<theory::PitchClass> parsenote(std::string name) {
     if (name.empty() || name.size() > 2) return std::nullopt;
     name[0] = static_cast<char>(std::toupper(static_cast<unsigned char>(name[0])));

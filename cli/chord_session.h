@@ -19,6 +19,16 @@ namespace cli {
 // How a choice of instrument ended: done, or the first part not found in its list.
 enum class Pick { Done, NoFamily, NoTuning };
 
+// What a session asks of the platform: the files of its directory to read, and nothing written
+// or removed there, whatever the program would do.
+class ReadingPlatform : public ui::RecordingPlatform {
+  public:
+    using ui::RecordingPlatform::RecordingPlatform;
+    bool writeFile(const std::string&, const std::string&) override { return false; }
+    bool copyFile(const std::string&, const std::string&) override { return false; }
+    void removeTemporaries(const std::string&) override {}
+};
+
 class ChordSession {
   public:
     explicit ChordSession(const std::string& directory);
@@ -43,17 +53,24 @@ class ChordSession {
     // snapshot cannot be made.
     std::optional<std::string> frets(const std::vector<theory::PitchClass>& notes);
 
+    // One line on a data file that exists but was not read whole (the session never writes
+    // it), or nothing.
+    std::optional<std::string> dataFileWarning() const;
+
     forms::MainForm& main() { return program_->main(); }
 
   private:
     void click(ui::Control& c);
     void enter(const std::vector<theory::PitchClass>& notes);
 
-    ui::RecordingPlatform platform_;
+    ReadingPlatform platform_;
     std::unique_ptr<program::Program> program_;
     theory::SpellingMode startMode_ = 0;
     int startAuto_ = 0;
 };
+
+// A warning as the command prints it on standard error: "harmovel-chord: warning: ", one line.
+std::string warningLine(const std::string& warning);
 
 // A note name as a user types it ("c#", "Eb"; Latin-1), or nothing.
 std::optional<theory::PitchClass> parsenote(std::string name);

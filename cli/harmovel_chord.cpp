@@ -34,7 +34,7 @@ int runBatch(const std::vector<std::string>& args, const std::string& directory)
     for (const std::string& a : args)
         if (a != "-") options.push_back(a);
     cli::ChordBatch batch(options, directory);
-    std::string pending, out, err;
+    std::string pending, out, err = batch.warning();
     std::vector<char> block(1 << 16);
     for (;;) {
         const ssize_t n = ::read(STDIN_FILENO, block.data(), block.size());

@@ -187,6 +187,7 @@ void RichTextBox::setDocument(RichDocument document) {
 void RichTextBox::replaceText(std::string text) {
     if (text == text_) return;
     text_ = std::move(text);
+    highlight = Range{};
     countChange();
     if (onChange) onChange();
 }
@@ -194,6 +195,8 @@ void RichTextBox::replaceText(std::string text) {
 std::optional<Value> RichTextBox::get(std::string_view p, int arg) const {
     if (p == "Text") return Value{text_};
     if (p == "SelStart") return num(SelStart);
+    if (p == "HighlightStart") return num(highlight->start);
+    if (p == "HighlightLength") return num(highlight->length);
     if (auto f = fontProperty(Font, p)) return f;
     return Control::get(p, arg);
 }

@@ -275,6 +275,13 @@ class RichTextBox : public Control {
     const RichDocument* document() const { return document_ ? &*document_ : nullptr; }
 
     Property<int> SelStart{changes_, 0};
+    // A stretch of the text shown marked, such as a found word; the caret stays at SelStart.
+    struct Range {
+        int start = 0;
+        int length = 0;  // 0: nothing marked
+        bool operator==(const Range&) const = default;
+    };
+    Property<Range> highlight{changes_};
     Property<bool> Locked{changes_, false};
     FontProps Font{changes_};
     std::function<void()> onChange;

@@ -24,4 +24,12 @@ bool HeadlessPlatform::writeFile(const std::string& path, const std::string& con
     return disk_.replace(resolve(path), content);
 }
 
+bool HeadlessPlatform::copyFile(const std::string& from, const std::string& to) {
+    return disk_.copy(resolve(from), resolve(to));
+}
+
+void HeadlessPlatform::removeTemporaries(const std::string& path) {
+    disk_.removeTemporaries(resolve(path));
+}
+
 }  // namespace ui

@@ -31,6 +31,8 @@ class HeadlessPlatform : public Platform {
     std::optional<std::size_t> fileLength(const std::string& path) const override;
     std::optional<std::string> readFile(const std::string& path) const override;
     bool writeFile(const std::string& path, const std::string& content) override;
+    bool copyFile(const std::string& from, const std::string& to) override;
+    void removeTemporaries(const std::string& path) override;
     FileError lastFileError() const override { return disk_.lastError(); }
     std::string currentDirectory() const override { return directory_; }
 

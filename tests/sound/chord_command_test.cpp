@@ -2,20 +2,27 @@
 // against the window's own readouts.
 #include "cli/chord_command.h"
 
+#include <fcntl.h>
 #include <gtest/gtest.h>
 #include <stdlib.h>
+#include <sys/stat.h>
 
 #include <algorithm>
 #include <filesystem>
 #include <fstream>
+#include <map>
 #include <random>
 #include <sstream>
 
+#include "cli/chord_batch.h"
 #include "cli/chord_commands.h"
 #include "cli/chord_session.h"
+#include "scratch_directory.h"
 #include "strings/tuning_catalogue.h"
 #include "theory/chord_types.h"
+#include "ui/disk.h"
 #include "ui/recording_platform.h"
+#include "without_file_privileges.h"
 
 namespace {
 
@@ -30,6 +37,65 @@ struct ChordCommand : ::testing::Test {
     ~ChordCommand() override { std::filesystem::remove_all(dir); }
     std::filesystem::path dir;
 };
+
+// Every file of a directory with its bytes.
+std::map<std::string, std::string> contents(const std::string& dir) {
+    std::map<std::string, std::string> files;
+    for (const auto& entry : std::filesystem::directory_iterator(dir))
+        files[entry.path().filename().string()] =
+            ui::disk::read(entry.path().string()).value_or("(unreadable)");
+    return files;
+}
+
+TEST(ChordCommandDataFile, WarnsInOneLineOfAFileNotReadWholeAndNeverWritesIt) {
+    const std::string head = "Harmovel:       GUITAR;00 72 4 801 3 6000 0;";
+    const std::string warning = "harmovel-chord: warning: ";
+    struct Row {
+        const char* name;
+        std::optional<std::string> file;
+        mode_t mode;
+        std::string err;
+    };
+    const Row rows[] = {
+        {"missing", std::nullopt, 0644, ""},
+        {"read whole", head + "Open D;03292692;\r\n", 0644, ""},
+        {"byte-order mark", "\xEF\xBB\xBF" + head + "\r\n", 0644, ""},
+        {"damaged record", head + "Open D;0329269\r\n", 0644,
+         warning +
+             "the data file harmovel.txt is damaged: only what stands before the damage is used\n"},
+        {"no marker", "HARMOVEL:" + head.substr(9) + "\r\n", 0644,
+         warning + "harmovel.txt is not a data file that this program can read: it is not used\n"},
+        {"larger than 16 MiB", head + std::string(17 << 20, 'x'), 0644,
+         warning + "the data file harmovel.txt cannot be read (it is larger than 16 MiB): its "
+                   "instruments and settings are not used\n"},
+        {"no read permission", head + "\r\n", 0000,
+         warning + "the data file harmovel.txt cannot be read (Permission denied): its "
+                   "instruments and settings are not used\n"},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        ScratchDirectory dir;
+        const std::string file = dir / "harmovel.txt";
+        // Not even what a killed save left is removed.
+        ASSERT_TRUE(ui::disk::replace(dir / "harmovel.txt.a1B2c3", "Harmovel:"));
+        if (row.file) {
+            ASSERT_TRUE(ui::disk::replace(file, *row.file));
+            ASSERT_EQ(::chmod(file.c_str(), row.mode), 0);
+            if (row.mode == 0 && !WithoutFilePrivileges::refuses(file, O_RDONLY)) continue;
+        }
+        const auto before = contents(dir.path());
+        std::string out, err;
+        {
+            WithoutFilePrivileges unprivileged;
+            EXPECT_EQ(cli::chordcommand({"name", "C", "E", "G"}, dir.path(), out, err), 0);
+            // The batch mode says it once, before its first answer.
+            EXPECT_EQ(cli::ChordBatch({}, dir.path()).warning(), row.err);
+        }
+        EXPECT_EQ(out, "C major\n");
+        EXPECT_EQ(err, row.err);
+        EXPECT_EQ(contents(dir.path()), before);
+    }
+}
 
 std::string collapsed(std::string_view text) {
     std::string out;

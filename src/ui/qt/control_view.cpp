@@ -5,6 +5,7 @@
 
 #include "ui/qt/latin1_input.h"
 #include "ui/qt/views.h"
+#include "ui/qt/widget_group.h"
 
 namespace ui::qt {
 
@@ -67,7 +68,10 @@ void ControlView::syncAll() {
     const QRect g(toPixels(control_.Left), toPixels(control_.Top), toPixels(control_.Width),
                   toPixels(control_.Height));
     if (g != geometry_) {
-        widget_->setGeometry(g);
+        if (auto* group = qobject_cast<WidgetGroup*>(widget_->parentWidget()))
+            group->place(widget_, g);
+        else
+            widget_->setGeometry(g);
         geometry_ = g;
     }
     if (enabled_ != control_.Enabled) {
@@ -87,7 +91,7 @@ void ControlView::syncAll() {
 
 std::optional<Value> ControlView::read(std::string_view p, int arg) const {
     if (auto own = readOwn(p, arg)) return own;
-    const QRect g = widget_->geometry();
+    const QRect g = canvasGeometry(widget_);
     if (p == "Left") return twips(g.x(), control_.Left);
     if (p == "Top") return twips(g.y(), control_.Top);
     if (p == "Width") return twips(g.width(), control_.Width);

@@ -9,8 +9,28 @@
 #include "ui/qt/canvas.h"
 #include "ui/qt/fonts.h"
 #include "ui/qt/menu_bar.h"
+#include "ui/qt/widget_group.h"
 
 namespace ui::qt {
+
+namespace {
+
+// A run of array elements this long or longer goes into a group of its own.
+constexpr std::size_t kGroupedRun = 8;
+
+// The end of the run of elements of one control array that begins at first, in drawing order;
+// first + 1 for a control of no array.
+std::size_t arrayRunEnd(const std::vector<Control*>& controls, std::size_t first) {
+    const Control& c = *controls[first];
+    std::size_t end = first + 1;
+    if (c.index() < 0) return end;
+    while (end < controls.size() && controls[end]->index() >= 0 &&
+           controls[end]->name() == c.name())
+        ++end;
+    return end;
+}
+
+}  // namespace
 
 FormWindow::FormWindow(Form& form, Dispatch dispatch)
     : form_(form), name_(form.name()), canvas_(new Canvas(form, this)) {
@@ -32,9 +52,17 @@ FormWindow::FormWindow(Form& form, Dispatch dispatch)
                 if (a->isVisible() && a->isEnabled()) return menuBar()->setActiveAction(a);
         });
     }
-    for (Control* c : form.controls()) {
-        if (auto v = makeView(*c, canvas_, dispatch_)) {
-            byControl_[c] = v.get();
+    const std::vector<Control*>& controls = form.controls();
+    QWidget* parent = canvas_;
+    std::size_t runEnd = 0;
+    for (std::size_t i = 0; i < controls.size(); ++i) {
+        if (i >= runEnd) {
+            runEnd = arrayRunEnd(controls, i);
+            parent = canvas_;
+            if (runEnd - i >= kGroupedRun) parent = new WidgetGroup(canvas_);
+        }
+        if (auto v = makeView(*controls[i], parent, dispatch_)) {
+            byControl_[controls[i]] = v.get();
             views_.push_back(std::move(v));
         }
     }

@@ -37,6 +37,10 @@ class QtPlatform : public Platform {
     std::optional<std::size_t> fileLength(const std::string& path) const override;
     std::optional<std::string> readFile(const std::string& path) const override;
     bool writeFile(const std::string& path, const std::string& content) override;
+    bool copyFile(const std::string& from, const std::string& to) override {
+        return files_.copy(from, to);
+    }
+    void removeTemporaries(const std::string& path) override { files_.removeTemporaries(path); }
     FileError lastFileError() const override { return files_.lastError(); }
     std::string currentDirectory() const override;
     // The installed data directory, then the executable's own.

@@ -1,11 +1,14 @@
 // A rich-text box in a text edit. Plain text is shown as such and editing runs setText (and so
 // Change); the model's lines end in CR LF where the program wrote them so, while the widget keeps
 // line feeds only, so edits are given back in the model's own line ends. A document is shown
-// with its formatting, wrapped to the box. Either way the caret is the model's SelStart: set
-// from it when the program moves it, read into it when the user does. Tab moves the focus on, as
-// in every other box; Ctrl+Tab types a tab.
+// with its formatting, wrapped to the box: filled apart from the widget and then handed to it,
+// so that it is laid out once, at the box's width. Either way the caret is the model's SelStart:
+// set from it when the program moves it, its line then brought to the top of the view, and read
+// into it when the user does; the model's highlight is shown marked as a selection is. Tab moves
+// the focus on, as in every other box; Ctrl+Tab types a tab.
 #include <QKeyEvent>
 #include <QRegularExpression>
+#include <QScrollBar>
 #include <QTextEdit>
 
 #include "ui/qt/fonts.h"
@@ -50,14 +53,16 @@ class RichTextView : public ControlView {
             dispatch([this, shown = edit_->toPlainText()] { model_.setText(modelText(shown)); });
         });
         // Typing moves the caret before the text change is signalled: the model takes the text
-        // shown first, or the sync after the move would put the old text back.
+        // shown first, or the sync after the move would put the old text back. A caret the
+        // user moves ends the highlight.
         QObject::connect(edit_, &QTextEdit::cursorPositionChanged, context(), [this] {
             refuseBeyondLatin1();
-            const int caret = edit_->textCursor().position();
+            const int caret = positions_.fromQt(edit_->textCursor().position());
             dispatch([this, caret, shown = edit_->toPlainText()] {
                 if (!model_.document() && modelText(shown) != model_.text())
                     model_.setText(modelText(shown));
                 model_.SelStart = caret;
+                model_.highlight = RichTextBox::Range{};
                 selStart_ = caret;
             });
         });
@@ -89,20 +94,62 @@ class RichTextView : public ControlView {
         const RichDocument* document = model_.document();
         if (document) {
             if (shownDocument_ == document && shownText_ == model_.text()) return;
-            fillDocument(*edit_->document(), *document);
+            // Wrapping first, then the whole text at once: one layout, at the box's width.
             edit_->setLineWrapMode(QTextEdit::WidgetWidth);
+            auto* filled = new QTextDocument(edit_);
+            filled->setDefaultFont(edit_->font());
+            fillDocument(*filled, *document);
+            edit_->setExtraSelections({});
+            QTextDocument* old = edit_->document();
+            const bool ours = old->parent() == edit_;  // the widget deletes only its first one
+            edit_->setDocument(filled);
+            if (ours) delete old;
+            positions_ = PositionMap(*document);
         } else {
             if (!shownDocument_ && edit_->toPlainText() == shown(model_.text())) return;
-            edit_->setPlainText(shown(model_.text()));
             edit_->setLineWrapMode(QTextEdit::NoWrap);
+            edit_->setPlainText(shown(model_.text()));
+            positions_ = PositionMap();
         }
         shownDocument_ = document;
         shownText_ = model_.text();
         selStart_.reset();  // the new text puts the caret at the start
+        highlight_.reset();
+    }
+
+    int qtPosition(int position) const {
+        const int last = edit_->document()->characterCount() - 1;
+        return std::clamp(positions_.toQt(std::max(position, 0)), 0, last);
+    }
+
+    void syncHighlight() {
+        if (highlight_ == model_.highlight.get()) return;
+        highlight_ = model_.highlight.get();
+        QList<QTextEdit::ExtraSelection> marks;
+        if (model_.highlight->length > 0) {
+            QTextEdit::ExtraSelection mark;
+            mark.cursor = QTextCursor(edit_->document());
+            mark.cursor.setPosition(qtPosition(model_.highlight->start));
+            mark.cursor.setPosition(qtPosition(model_.highlight->start + model_.highlight->length),
+                                    QTextCursor::KeepAnchor);
+            const QPalette& palette = edit_->palette();
+            mark.format.setBackground(palette.brush(QPalette::Active, QPalette::Highlight));
+            mark.format.setForeground(palette.brush(QPalette::Active, QPalette::HighlightedText));
+            marks.append(mark);
+        }
+        edit_->setExtraSelections(marks);
+    }
+
+    // Puts the caret's line at the top of the view, as far as the text reaches.
+    void showCaretAtTop() {
+        edit_->ensureCursorVisible();
+        QScrollBar* bar = edit_->verticalScrollBar();
+        bar->setValue(bar->value() + edit_->cursorRect().top());
     }
 
     void syncOwn() override {
         QSignalBlocker block(edit_);
+        font_.apply(edit_, model_.Font);  // before the text, which is laid out in this font
         syncText();
         if (edit_->isReadOnly() != model_.Locked) {
             edit_->setReadOnly(model_.Locked);
@@ -111,23 +158,31 @@ class RichTextView : public ControlView {
                 edit_->setTextInteractionFlags(Qt::TextSelectableByMouse |
                                                Qt::TextSelectableByKeyboard);
         }
+        syncHighlight();
         if (selStart_ != model_.SelStart) {
             QTextCursor cursor = edit_->textCursor();
-            cursor.setPosition(
-                std::clamp(model_.SelStart.get(), 0, edit_->document()->characterCount() - 1));
+            cursor.setPosition(qtPosition(model_.SelStart));
             edit_->setTextCursor(cursor);
-            edit_->ensureCursorVisible();
+            showCaretAtTop();
             selStart_ = model_.SelStart;
         }
-        font_.apply(edit_, model_.Font);
     }
 
     std::optional<Value> readOwn(std::string_view p, int) const override {
         if (p == "Text") {
+            if (model_.document()) return Value{plainText(*edit_->document())};
             if (edit_->toPlainText() == shown(model_.text())) return Value{model_.text()};
             return Value{modelText(edit_->toPlainText())};
         }
-        if (p == "SelStart") return number(edit_->textCursor().position());
+        if (p == "SelStart") return number(positions_.fromQt(edit_->textCursor().position()));
+        if (p == "HighlightStart" || p == "HighlightLength") {
+            const QList<QTextEdit::ExtraSelection> marks = edit_->extraSelections();
+            if (marks.isEmpty()) return number(0);
+            const QTextCursor& mark = marks.front().cursor;
+            const int start = positions_.fromQt(mark.selectionStart());
+            if (p == "HighlightStart") return number(start);
+            return number(positions_.fromQt(mark.selectionEnd()) - start);
+        }
         if (p == "FontBold") return number(edit_->font().bold());
         return std::nullopt;
     }
@@ -136,7 +191,9 @@ class RichTextView : public ControlView {
     QTextEdit* edit_;
     const RichDocument* shownDocument_ = nullptr;
     std::string shownText_;
+    PositionMap positions_;
     std::optional<int> selStart_;
+    std::optional<RichTextBox::Range> highlight_;
     FontFollower font_;
 };
 

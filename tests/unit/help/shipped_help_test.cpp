@@ -33,7 +33,7 @@ TEST(ShippedHelp, EveryTopicLandsOnABoldHeadingParagraph) {
     std::size_t offset = 0;
     for (const ui::Paragraph& paragraph : doc.paragraphs) {
         starts.push_back(offset);
-        for (const ui::TextRun& run : paragraph.runs) offset += run.text.size();
+        for (const ui::TextRun& run : paragraph.runs) offset += ui::characterCount(run.text);
         ++offset;
     }
 

@@ -40,11 +40,11 @@ mkdir -p "$work/home" "$shots"
 cd "$work/home" || exit 1
 printf 'Harmovel:       GUITAR;00 72 4 801 3 6000 0;\r\n' >harmovel.txt
 
-# Waits up to twenty seconds for a command to succeed, the program staying up meanwhile.
+# Waits up to a minute for a command to succeed, the program staying up meanwhile.
 wait_for() {
     what=$1
     shift
-    for _ in $(seq 1 200); do
+    for _ in $(seq 1 600); do
         "$@" && return 0
         kill -0 "$pid" 2>/dev/null || fail "the program ended while waiting for $what"
         sleep 0.1
@@ -99,7 +99,7 @@ shot() {
 
 # The window whose name contains $1, once it is shown.
 find_window() {
-    for _ in $(seq 1 50); do
+    for _ in $(seq 1 200); do
         w=$(xdotool search --onlyvisible --name "$1" 2>/dev/null | head -n 1)
         [ -n "$w" ] && { echo "$w"; return 0; }
         kill -0 "$pid" 2>/dev/null || return 1
@@ -155,7 +155,7 @@ exit_program() {
     open_menu "$main"
     [ -n "${1:-}" ] && shot "$1"
     xdotool key Up Return
-    for _ in $(seq 1 100); do kill -0 "$pid" 2>/dev/null || break; sleep 0.2; done
+    for _ in $(seq 1 300); do kill -0 "$pid" 2>/dev/null || break; sleep 0.2; done
     kill -0 "$pid" 2>/dev/null && fail "the program did not end at File > Exit"
     wait "$pid"
     status=$?

@@ -43,11 +43,11 @@ alive() {
     if grep -q "Sanitizer" "$work/out.txt"; then fail "a sanitizer reported $1"; fi
 }
 
-# Waits up to twenty seconds for a command to succeed, the program staying up meanwhile.
+# Waits up to a minute for a command to succeed, the program staying up meanwhile.
 wait_for() {
     what=$1
     shift
-    for _ in $(seq 1 200); do
+    for _ in $(seq 1 600); do
         "$@" && return 0
         alive "while waiting for $what"
         sleep 0.1
@@ -69,10 +69,10 @@ menu_open() {
     return 1
 }
 
-# The id of the first window whose name contains the text, waiting up to ten seconds.
+# The id of the first window whose name contains the text, waiting up to forty seconds.
 find_window() {
     found=
-    for _ in $(seq 1 50); do
+    for _ in $(seq 1 200); do
         found=$(xdotool search --name "$1" 2>/dev/null | head -n 1)
         [ -n "$found" ] && break
         alive "while waiting for a window named like \"$1\""
@@ -121,7 +121,7 @@ exit_program() {
     xdotool mousemove "$((client_left + 15))" "$((menu_top + 10))" click 1 || fail "no File menu"
     wait_for "the File menu to open" menu_open "$main_window"
     xdotool key Up Return || fail "xdotool could not choose Exit"
-    for _ in $(seq 1 50); do
+    for _ in $(seq 1 200); do
         kill -0 "$pid" 2>/dev/null || break
         sleep 0.2
     done

@@ -190,15 +190,15 @@ class Session:
                     p.wait()
         shutil.rmtree(self.work, ignore_errors=True)
 
-    # The X server, on a display number it picks itself, else on one of a few chosen at random:
-    # where another machine's X server shares the abstract socket names, the number it picks
-    # may answer as someone else's.
+    # The X server, on one of a few display numbers chosen at random: the lowest free number,
+    # which Xvfb would pick itself, is the one every other test run on the machine picks too, and
+    # where another machine's X server shares the abstract socket names it may answer as theirs.
     def start_x(self):
         if not shutil.which("Xvfb") or not shutil.which("xdotool"):
             raise Skip("Xvfb or xdotool is missing (xvfb, xdotool)")
         for attempt in range(6):
             read, write = os.pipe()
-            chosen = [] if attempt == 0 else [f":{random.randrange(100, 900)}"]
+            chosen = [f":{random.randrange(100, 900)}"]
             server = self.spawn(["Xvfb", *chosen, "-displayfd", str(write), "-screen", "0",
                                  "1280x1024x24", "-nolisten", "tcp"], pass_fds=(write,))
             os.close(write)

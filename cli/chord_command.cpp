@@ -3,6 +3,7 @@
 #include <optional>
 
 #include "cli/chord_session.h"
+#include "cli/shapes_command.h"
 
 namespace cli {
 
@@ -164,6 +165,7 @@ int run(const Options& o, const std::string& directory, std::string& out, std::s
 
 int chordcommand(const std::vector<std::string>& args, const std::string& directory,
                  std::string& out, std::string& err) {
+    if (const std::optional<int> shapes = shapescommand(args, directory, out, err)) return *shapes;
     Options o;
     std::string why;
     int status = readoptions(args, o, why) ? 0 : 2;

@@ -43,6 +43,7 @@ class ChordSession {
     std::optional<std::string> frets(const std::vector<theory::PitchClass>& notes);
 
     forms::MainForm& main() { return program_->main(); }
+    const forms::SharedState& state() const { return program_->state; }
 
   private:
     void click(ui::Control& c);

@@ -2,14 +2,14 @@
 
 namespace shapes {
 
-int easeScore(const ChordShape& shape) {
+int easeScore(const ChordShape& shape, bool reentrant) {
     int firstSounding = -1;
     for (int i = 0; i < shape.strings && firstSounding < 0; ++i)
         if (shape.frets[static_cast<std::size_t>(i)] != kMuted) firstSounding = i;
     int hardMutes = 0, bassMutes = 0;
     for (int i = 0; i < shape.strings; ++i) {
         if (shape.frets[static_cast<std::size_t>(i)] != kMuted) continue;
-        if (firstSounding >= 0 && i < firstSounding)
+        if (!reentrant && firstSounding >= 0 && i < firstSounding)
             ++bassMutes;
         else
             ++hardMutes;

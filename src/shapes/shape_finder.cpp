@@ -65,7 +65,7 @@ struct Search {
         if (shape.inversion && !settings.inversions) return;
         if (!placeFingers(shape)) return;
         shape.baseFret = boxBaseFret(shape);
-        shape.score = easeScore(shape);
+        shape.score = easeScore(shape, reentrant);
         found.push_back(shape);
     }
 };

@@ -99,7 +99,8 @@ TEST(ShapeSweep, EveryPresetHasAShapeForEveryMajorChord) {
             for (int root = 0; root < 12; ++root) {
                 shapes::Chord chord{{root, (root + 4) % 12, (root + 7) % 12}, root, 0};
                 EXPECT_FALSE(
-                    shapes::findShapes(chord, shapes_test::presetInstrument(preset), settings).empty())
+                    shapes::findShapes(chord, shapes_test::presetInstrument(preset), settings)
+                        .empty())
                     << preset.listText << " root " << root;
             }
 }

@@ -81,7 +81,7 @@ std::vector<std::string> boxLines(const ChordShape& shape, const std::string& na
     return lines;
 }
 
-std::string chordProDefine(const ChordShape& shape, const std::string& symbol) {
+std::string chordProDefine(const ChordShape& shape, const std::string& symbol, bool withFingers) {
     std::string text =
         "{define: " + symbol + " base-fret " + std::to_string(shape.baseFret) + " frets";
     for (int i = 0; i < shape.strings; ++i) {
@@ -90,8 +90,8 @@ std::string chordProDefine(const ChordShape& shape, const std::string& symbol) {
         text +=
             f == kMuted ? std::string("x") : std::to_string(f == 0 ? 0 : f - shape.baseFret + 1);
     }
-    text += " fingers " + fingersText(shape) + "}";
-    return text;
+    if (withFingers) text += " fingers " + fingersText(shape);
+    return text + "}";
 }
 
 std::string chordProSheet(const std::vector<ChordShape>& shapes,

@@ -25,8 +25,10 @@ std::string tuningText(const Instrument& instrument, theory::SpellingMode mode);
 std::vector<std::string> boxLines(const ChordShape& shape, const std::string& name,
                                   bool leftHanded);
 
-// {define: NAME base-fret B frets ... fingers ...}, frets counted from the base fret.
-std::string chordProDefine(const ChordShape& shape, const std::string& symbol);
+// {define: NAME base-fret B frets ... fingers ...}, frets counted from the base fret; without
+// the fingers for readers of the older format, which know none.
+std::string chordProDefine(const ChordShape& shape, const std::string& symbol,
+                           bool withFingers = true);
 // A {comment: tuning ...} line, then one define line per shape; the symbols in shape order.
 std::string chordProSheet(const std::vector<ChordShape>& shapes,
                           const std::vector<std::string>& symbols, const Instrument& instrument,

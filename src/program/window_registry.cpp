@@ -9,6 +9,7 @@
 #include "program/mhelp_events.h"
 #include "program/print_events.h"
 #include "program/retune_events.h"
+#include "program/shapes_events.h"
 
 namespace program {
 
@@ -21,8 +22,9 @@ std::unique_ptr<ui::Form> make(Program& p) {
     return form;
 }
 
-constexpr std::array<WindowSlot, 11> kSlots = {{
+constexpr std::array<WindowSlot, 12> kSlots = {{
     {files::ArrangeForm::kName, make<files::ArrangeForm, wireArrangeWindow>, true},
+    {shapes::ShapesForm::kName, make<shapes::ShapesForm, wireShapesWindow>, true},
     {print::QuestionForm::kName, make<print::QuestionForm, wireQuestion>, false},
     {print::CameraForm::kName, make<print::CameraForm, wireCamera>, false},
     {files::CustomForm::kName, make<files::CustomForm, wireCustomWindow>, true},

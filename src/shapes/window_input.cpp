@@ -20,7 +20,8 @@ std::string trimmed(const std::string& text) {
 
 }  // namespace
 
-Instrument instrumentOf(const forms::MainForm& m, const forms::SharedState& s) {
+Instrument instrumentOf(const forms::MainForm& m, const forms::SharedState& s,
+                        std::vector<int>* rows) {
     const auto layout = static_cast<forms::StringLayout>(s.stringlayout);
     const sound::StringRegisters registers =
         sound::stringregisters(m.cbotype.text(), m.cbotuning.text(), layout);
@@ -31,6 +32,7 @@ Instrument instrumentOf(const forms::MainForm& m, const forms::SharedState& s) {
         if (open == theory::kNoNote) continue;
         if (layout == forms::StringLayout::Banjo && row == 5)
             instrument.shortString = static_cast<int>(instrument.openKeys.size());
+        if (rows) rows->push_back(row);
         instrument.openKeys.push_back(sound::nearestkey(static_cast<theory::PitchClass>(open % 12),
                                                         registers[static_cast<std::size_t>(row)]));
     }

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <optional>
+#include <vector>
 
 #include "forms/main_form.h"
 #include "forms/shared_state.h"
@@ -11,7 +12,9 @@
 
 namespace shapes {
 
-Instrument instrumentOf(const forms::MainForm& m, const forms::SharedState& s);
+// With `rows`, also the fretboard row of each string, bass side first.
+Instrument instrumentOf(const forms::MainForm& m, const forms::SharedState& s,
+                        std::vector<int>* rows = nullptr);
 // The readouts' notes with the named root, or the first note when they are not named; nothing
 // when the readouts are empty.
 std::optional<Chord> chordOf(const forms::MainForm& m);

@@ -8,9 +8,9 @@ namespace runner {
 
 namespace {
 
-constexpr std::array<std::string_view, 11> kWindows = {
-    "harmovel", "custom",      "arrange",  "frmretune", "mprint",  "printdialog",
-    "ccamera",  "camquestion", "helpinfo", "mhelp",     "frmAbout"};
+constexpr std::array<std::string_view, 12> kWindows = {
+    "harmovel", "custom",      "arrange",  "frmretune", "mprint",   "printdialog",
+    "ccamera",  "camquestion", "helpinfo", "mhelp",     "frmAbout", "frmshapes"};
 
 // The properties a window itself has; any other part after a window name is a control.
 bool isWindowProperty(std::string_view name) {

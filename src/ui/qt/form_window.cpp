@@ -4,6 +4,7 @@
 #include <QKeyEvent>
 #include <QLayout>
 #include <QMenuBar>
+#include <utility>
 
 #include "ui/qt/canvas.h"
 #include "ui/qt/fonts.h"
@@ -102,6 +103,19 @@ void FormWindow::keyPressEvent(QKeyEvent* e) {
             if (form_.EscapeCloses) form_.closeBox();
         });
         return;
+    }
+    if (form_.onKeyDown && e->modifiers() == Qt::NoModifier) {
+        static const std::pair<int, int> kKeys[] = {
+            {Qt::Key_PageUp, 33}, {Qt::Key_PageDown, 34}, {Qt::Key_End, 35},   {Qt::Key_Home, 36},
+            {Qt::Key_Left, 37},   {Qt::Key_Up, 38},       {Qt::Key_Right, 39}, {Qt::Key_Down, 40},
+            {Qt::Key_Return, 13}, {Qt::Key_Enter, 13}};
+        for (const auto& [key, code] : kKeys) {
+            if (e->key() != key) continue;
+            dispatch_([this, code] {
+                if (form_.onKeyDown) form_.onKeyDown(code);
+            });
+            return;
+        }
     }
     QMainWindow::keyPressEvent(e);
 }

@@ -1,0 +1,127 @@
+#include "program/shapes_events.h"
+
+#include "print/composer_form.h"
+#include "program/program.h"
+#include "program/sound_menu.h"
+#include "shapes/shapes_window.h"
+
+namespace program {
+
+namespace {
+
+void saveSettings(Program& p, const shapes::ShapesForm& f) {
+    ui::ProgramSettings settings = ui::ProgramSettings::load(p.platform, p.state.startdir);
+    shapes::writeSettings(f, settings);
+    if (!settings.save(p.platform, p.state.startdir))
+        ui::showCritical(p.platform, "The chord-shape settings could not be saved in " +
+                                         std::string(ui::kProgramSettingsFileName) + ".");
+}
+
+void settingChanged(Program& p, shapes::ShapesForm& f) {
+    saveSettings(p, f);
+    shapes::refindShapes(f, p.main(), p.state);
+}
+
+// The chosen shape as a text box at the end of the print page, in the composer or in the page
+// it is made from again.
+void addToPage(Program& p, const shapes::ShapesForm& f) {
+    const std::string box = shapes::chosenBoxText(f, p.state.spellmode);
+    if (box.empty()) return;
+    if (auto* c = static_cast<print::ComposerForm*>(p.form(print::ComposerForm::kName))) {
+        std::string page = c->rtbprint.text();
+        if (!page.empty() && !page.ends_with("\r\n")) page += "\r\n";
+        c->rtbprint.setText(page + "\r\n" + box);
+    } else {
+        std::string& page = p.state.camera.pagetext;
+        if (!page.empty() && !page.ends_with("\r\n")) page += "\r\n";
+        page += "\r\n" + box;
+    }
+    p.window<print::ComposerForm>().Visible = true;
+}
+
+bool writeAll(Program& p, const std::vector<std::pair<std::string, std::string>>& files) {
+    for (const auto& [path, content] : files) {
+        if (p.platform.writeFile(path, content)) continue;
+        ui::showCritical(p.platform, "The file could not be written:\n" + path);
+        return false;
+    }
+    return true;
+}
+
+// Asks whether to save every shape, when one is chosen among several.
+bool onlyChosen(Program& p, const shapes::ShapesForm& f) {
+    const std::size_t n = f.view.shapes.size();
+    if (f.view.selected < 0 || n < 2) return false;
+    return !p.platform.message(
+        {"Save all " + std::to_string(n) + " shapes?\n(No saves the chosen shape only.)",
+         ui::MessageIcon::None, ui::MessageButtons::YesNo, ""});
+}
+
+void saveChart(Program& p, const shapes::ShapesForm& f) {
+    ui::FileDialog d;
+    d.title = "Save Chart";
+    d.filters = {{"PDF chart (*.pdf)", "*.pdf"}, {"SVG chart (*.svg)", "*.svg"}};
+    d.initialDirectory = p.state.startdir;
+    const std::optional<std::string> path = p.platform.saveFile(d);
+    if (!path) return;
+    const bool svg = path->ends_with(".svg") || path->ends_with(".SVG");
+    const bool chosenOnly = onlyChosen(p, f);
+    const bool several = !chosenOnly && f.view.shapes.size() > 1;
+    const bool perBox =
+        svg && several &&
+        p.platform.message({"One SVG file for each box?\n(No puts every box on one sheet.)",
+                            ui::MessageIcon::None, ui::MessageButtons::YesNo, ""});
+    std::vector<std::pair<std::string, std::string>> files;
+    const std::string stem = svg ? path->substr(0, path->size() - 4) : *path;
+    for (const shapes::ChartFile& file :
+         shapes::chartFiles(f, p.state.spellmode, svg, perBox, chosenOnly))
+        files.emplace_back(file.name.empty() ? *path : stem + file.name + ".svg", file.content);
+    writeAll(p, files);
+}
+
+void exportChordPro(Program& p, const shapes::ShapesForm& f) {
+    ui::FileDialog d;
+    d.title = "Export ChordPro";
+    d.filters = {{"ChordPro (*.cho)", "*.cho"}, {"All Files (*.*)", "*.*"}};
+    d.initialDirectory = p.state.startdir;
+    const std::optional<std::string> path = p.platform.saveFile(d);
+    if (!path) return;
+    const bool chosenOnly = onlyChosen(p, f);
+    writeAll(p, {{*path, shapes::chordProText(f, p.state.spellmode, chosenOnly)}});
+}
+
+}  // namespace
+
+void wireShapesWindow(Program& p, shapes::ShapesForm& f) {
+    shapes::readSettings(f, ui::ProgramSettings::load(p.platform, p.state.startdir));
+    f.cbospan.onClick = f.cbospan.onChange = f.cbomaxfret.onClick = f.cbomaxfret.onChange =
+        f.chkopen.onClick = f.chkinversions.onClick = [&p, &f] { settingChanged(p, f); };
+    for (int k = 0; k < shapes::ShapesForm::kSlots; ++k)
+        f.lblbox[k].onClick = [&p, &f, k] { shapes::chooseSlot(f, p.main(), k); };
+    f.onKeyDown = [&p, &f](int key) { shapes::moveChoice(f, p.main(), key); };
+    f.cmdup.onClick = [&f] { shapes::scrollRows(f, -1); };
+    f.cmddown.onClick = [&f] { shapes::scrollRows(f, 1); };
+    f.cmdplay.onClick = [&p, &f] { playShape(p, shapes::chosenKeys(f)); };
+    f.cmdadd.onClick = [&p, &f] { addToPage(p, f); };
+    f.cmdchart.onClick = [&p, &f] { saveChart(p, f); };
+    f.cmdchordpro.onClick = [&p, &f] { exportChordPro(p, f); };
+    f.onClose = [&p, &f] {
+        shapes::unmarkFretboard(f, p.main());
+        f.Visible = false;
+    };
+    f.centre(p.platform.screen().width, p.platform.screen().height);
+    shapes::refindShapes(f, p.main(), p.state);
+}
+
+void showShapesWindow(Program& p) {
+    shapes::ShapesForm& f = p.window<shapes::ShapesForm>();
+    f.Visible = true;
+    shapes::followMain(f, p.main(), p.state);
+}
+
+void followShapesWindow(Program& p) {
+    auto* f = static_cast<shapes::ShapesForm*>(p.form(shapes::ShapesForm::kName));
+    if (f && f->Visible) shapes::followMain(*f, p.main(), p.state);
+}
+
+}  // namespace program

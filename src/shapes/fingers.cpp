@@ -27,12 +27,18 @@ Barre barreOf(const ChordShape& shape) {
 bool placeFingers(ChordShape& shape) {
     shape.fingers = {};
     shape.barre = {};
-    int stopped = 0;
-    for (int i = 0; i < shape.strings; ++i)
-        if (shape.frets[static_cast<std::size_t>(i)] > 0) ++stopped;
-    if (stopped > 4) {
+    int stopped = 0, atLowest = 0;
+    const int lowest = lowestFret(shape);
+    for (int i = 0; i < shape.strings; ++i) {
+        const int f = shape.frets[static_cast<std::size_t>(i)];
+        if (f > 0) ++stopped;
+        if (f > 0 && f == lowest) ++atLowest;
+    }
+    // A barre where four fingers would not do, and where three strings or more share the lowest
+    // fret under a higher one, as in the barre shapes chord books print.
+    if (stopped > 4 || (atLowest >= 3 && stopped > atLowest)) {
         shape.barre = barreOf(shape);
-        if (shape.barre.fret == 0) return false;
+        if (shape.barre.fret == 0 && stopped > 4) return false;
     }
     // The strings left to single fingers, from the lowest fret up, bass side first on a fret.
     std::array<int, kMaxStrings> order{};
@@ -53,10 +59,9 @@ bool placeFingers(ChordShape& shape) {
     int finger = shape.barre.fret != 0 ? 1 : 0;
     if (finger + count > 4) return false;
     // One finger per fret from the lowest stopped one, as far as four fingers allow.
-    const int low = lowestFret(shape);
     for (int k = 0; k < count; ++k) {
         const std::size_t string = static_cast<std::size_t>(order[static_cast<std::size_t>(k)]);
-        const int byFret = shape.frets[string] - low + 1;
+        const int byFret = shape.frets[string] - lowest + 1;
         finger = std::min(std::max(finger + 1, byFret), 4 - (count - k - 1));
         shape.fingers[string] = finger;
     }

@@ -1,5 +1,6 @@
 // Which finger stops which string: one finger per fret from the lowest stopped fret up, and
-// where that needs more than four, the index finger as a barre across the lowest fret.
+// the index finger as a barre across the lowest fret where that needs more than four fingers or
+// where three strings share the lowest fret beneath a higher one.
 #pragma once
 
 #include "shapes/chord_shape.h"

@@ -96,9 +96,17 @@ void wireShapesWindow(Program& p, shapes::ShapesForm& f) {
     shapes::readSettings(f, ui::ProgramSettings::load(p.platform, p.state.startdir));
     f.cbospan.onClick = f.cbospan.onChange = f.cbomaxfret.onClick = f.cbomaxfret.onChange =
         f.chkopen.onClick = f.chkinversions.onClick = [&p, &f] { settingChanged(p, f); };
+    // A box chosen leaves the keyboard focus on Play, so that the arrow keys go on choosing
+    // rather than editing a setting.
     for (int k = 0; k < shapes::ShapesForm::kSlots; ++k)
-        f.lblbox[k].onClick = [&p, &f, k] { shapes::chooseSlot(f, p.main(), k); };
-    f.onKeyDown = [&p, &f](int key) { shapes::moveChoice(f, p.main(), key); };
+        f.lblbox[k].onClick = [&p, &f, k] {
+            shapes::chooseSlot(f, p.main(), k);
+            f.setFocus(f.cmdplay);
+        };
+    f.onKeyDown = [&p, &f](int key) {
+        shapes::moveChoice(f, p.main(), key);
+        f.setFocus(f.cmdplay);
+    };
     f.cmdup.onClick = [&f] { shapes::scrollRows(f, -1); };
     f.cmddown.onClick = [&f] { shapes::scrollRows(f, 1); };
     f.cmdplay.onClick = [&p, &f] { playShape(p, shapes::chosenKeys(f)); };
@@ -109,7 +117,11 @@ void wireShapesWindow(Program& p, shapes::ShapesForm& f) {
         shapes::unmarkFretboard(f, p.main());
         f.Visible = false;
     };
+    // Centred at the top of the screen, clear of the fretboard it marks: the main window opens
+    // in the middle.
     f.centre(p.platform.screen().width, p.platform.screen().height);
+    f.Top = 360;
+    f.setFocus(f.chkopen);
     shapes::refindShapes(f, p.main(), p.state);
 }
 

@@ -288,7 +288,7 @@ std::string chosenBoxText(const ShapesForm& f, theory::SpellingMode mode) {
 
 std::string headerText(const ShapesForm& f, theory::SpellingMode mode) {
     const ShapesView& v = f.view;
-    if (!v.chord) return "No chord";
+    if (!v.chord) return "No chord: enter notes or build a chord in the main window";
     return shapeName(*v.chord, ChordShape{}, mode) + " - tuning " + tuningText(v.instrument, mode);
 }
 

@@ -10,7 +10,7 @@ constexpr int kNameHeight = 240, kMarkTop = 270, kMarkHeight = 210, kNutTop = 51
 constexpr int kFretGap = 270, kDotRadius = 95;
 
 int stringGap(int strings) {
-    return strings <= 6 ? 200 : strings == 7 ? 170 : 150;
+    return strings <= 6 ? 180 : strings == 7 ? 155 : 135;
 }
 
 }  // namespace
@@ -59,7 +59,7 @@ void drawBox(Drawing& d, const ChordShape& shape, const std::string& name, bool 
                               dotY(shape.barre.fret) - 105, 210, "1", false, true});
     if (shape.baseFret != 1)
         d.captions.push_back(
-            {x0 - 250, y0 + kFretGap / 2 - 105, 210, std::to_string(shape.baseFret) + "fr"});
+            {x0 - 280, y0 + kFretGap / 2 - 105, 210, std::to_string(shape.baseFret) + "fr"});
     d.width = std::max(d.width, left + kBoxWidth);
     d.height = std::max(d.height, top + kBoxHeight);
 }

@@ -3,6 +3,8 @@
 #include "print/composer_form.h"
 #include "program/program.h"
 #include "program/sound_menu.h"
+#include "shapes/chart.h"
+#include "shapes/shape_names.h"
 #include "shapes/shapes_window.h"
 
 namespace program {
@@ -22,11 +24,23 @@ void settingChanged(Program& p, shapes::ShapesForm& f) {
     shapes::refindShapes(f, p.main(), p.state);
 }
 
+// The chosen shape joins the page's chart, named with its capo.
+void keepChosen(Program& p, const shapes::ShapesForm& f) {
+    const shapes::ShapesView& v = f.view;
+    if (v.selected < 0 || v.selected >= static_cast<int>(v.shapes.size()) || !v.chord) return;
+    const shapes::ChordShape& shape = v.shapes[static_cast<std::size_t>(v.selected)];
+    std::string name = shapes::shapeSymbol(*v.chord, shape, p.state.spellmode);
+    if (v.instrument.capo > 0) name += " capo " + std::to_string(v.instrument.capo);
+    p.pageShapes.boxes.push_back({shape, name});
+    p.pageShapes.leftHanded = v.instrument.leftHanded;
+}
+
 // The chosen shape as a text box at the end of the print page, in the composer or in the page
 // it is made from again.
 void addToPage(Program& p, const shapes::ShapesForm& f) {
     const std::string box = shapes::chosenBoxText(f, p.state.spellmode);
     if (box.empty()) return;
+    keepChosen(p, f);
     if (auto* c = static_cast<print::ComposerForm*>(p.form(print::ComposerForm::kName))) {
         std::string page = c->rtbprint.text();
         if (!page.empty() && !page.ends_with("\r\n")) page += "\r\n";
@@ -133,7 +147,34 @@ void showShapesWindow(Program& p) {
 
 void followShapesWindow(Program& p) {
     auto* f = static_cast<shapes::ShapesForm*>(p.form(shapes::ShapesForm::kName));
+    shapes::PageShapes& page = p.pageShapes;
+    const int snaps = p.state.camera.snapcount;
+    if (snaps < page.snapcount) page.boxes.clear();
+    if (snaps > page.snapcount && f && f->Visible) keepChosen(p, *f);
+    page.snapcount = snaps;
     if (f && f->Visible) shapes::followMain(*f, p.main(), p.state);
+}
+
+void savePageChart(Program& p) {
+    const shapes::PageShapes& page = p.pageShapes;
+    if (page.boxes.empty()) {
+        ui::showInfo(p.platform,
+                     "No chord on the page has a chord shape yet.\n"
+                     "Choose a shape in Chord Shapes (F8) before the snapshot, or use its "
+                     "\"Add to page\".");
+        return;
+    }
+    ui::FileDialog d;
+    d.title = "Save Chart";
+    d.filters = {{"PDF chart (*.pdf)", "*.pdf"}, {"SVG chart (*.svg)", "*.svg"}};
+    d.initialDirectory = p.state.startdir;
+    const std::optional<std::string> path = p.platform.saveFile(d);
+    if (!path) return;
+    const bool svg = path->ends_with(".svg") || path->ends_with(".SVG");
+    const std::string header = "Chord shapes";
+    writeAll(
+        p, {{*path, svg ? shapes::svgOf(shapes::chartDrawing(page.boxes, header, page.leftHanded))
+                        : shapes::pdfOf(shapes::chartPages(page.boxes, header, page.leftHanded))}});
 }
 
 }  // namespace program

@@ -13,7 +13,10 @@ class Program;
 void wireShapesWindow(Program& p, shapes::ShapesForm& f);
 // The main menu's "Chord Shapes..." (F8).
 void showShapesWindow(Program& p);
-// After every event: the open window follows the main window's chord, instrument and view.
+// After every event: the open window follows the main window's chord, instrument and view, and
+// a snapshot taken meanwhile keeps the shape chosen for the page's chart.
 void followShapesWindow(Program& p);
+// The composer's "Save Chart...": the page's chord shapes as a PDF or SVG chart.
+void savePageChart(Program& p);
 
 }  // namespace program

@@ -4,6 +4,8 @@
 
 #include <vector>
 
+#include "print/composer_form.h"
+#include "print/question_form.h"
 #include "program/program.h"
 #include "shapes/shape_text.h"
 #include "shapes/shapes_window.h"
@@ -82,6 +84,27 @@ TEST_F(ShapesWindow, TheMarksSurviveTheMainWindowDrawingAnewAndGoWithTheWindow) 
     f().closeBox();
     p.settle();
     for (int c = 0; c < 120; ++c) EXPECT_NE(m().Text1[c].BackColor, shapes::kShapeMark) << c;
+}
+
+TEST_F(ShapesWindow, TheComposersChartHoldsTheShapesChosenForThePage) {
+    // Nothing chosen yet: the chart says why it has nothing to save.
+    click(m().mnuviewprint);
+    click(p.window<print::ComposerForm>().mnusavechart);
+    ASSERT_EQ(platform.messages.size(), 1u);
+    EXPECT_NE(platform.messages[0].text.find("Chord Shapes (F8)"), std::string::npos);
+    // A shape chosen, then a snapshot of the chord: the chart draws that shape.
+    click(f().lblbox[1]);  // x 3 2 0 1 3
+    click(m().cordcam);
+    if (print::QuestionForm* q = static_cast<print::QuestionForm*>(p.form("camquestion")))
+        click(q->cmdguitar);
+    ASSERT_EQ(p.pageShapes.boxes.size(), 1u);
+    EXPECT_EQ(shapes::fretsText(p.pageShapes.boxes[0].shape), "x 3 2 0 1 3");
+    platform.files.push_back("page.svg");
+    click(p.window<print::ComposerForm>().mnusavechart);
+    const std::optional<std::string> svg = files.read("/start/page.svg");
+    ASSERT_TRUE(svg.has_value());
+    EXPECT_TRUE(svg->starts_with("<?xml"));
+    EXPECT_NE(svg->find(">C</text>"), std::string::npos);
 }
 
 }  // namespace

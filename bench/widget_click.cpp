@@ -1,7 +1,8 @@
 // A key click through the real widgets, from the mouse press to the end of the repaint it causes,
 // against a button click in a bare window of as many widgets, measured side by side in one run
 // on the platform the caller chose (offscreen by default). Prints the median of each and their
-// ratio; then a chord button, which builds a chord and marks it everywhere.
+// ratio; then a chord button, which builds a chord and marks it everywhere. A second argument
+// (key, bare or chord) runs that part alone, to count its instructions under callgrind.
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QPushButton>
@@ -9,6 +10,7 @@
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
+#include <string>
 #include <vector>
 
 #include "bare_window.h"
@@ -61,15 +63,22 @@ int main(int argc, char** argv) {
     QCoreApplication::processEvents();
 
     std::vector<double> program_times, bare_times;
+    const std::string only = argc > 2 ? argv[2] : "";
+    auto runs = [&only](const char* part) { return only.empty() || only == part; };
     for (int i = 0; i < rounds; ++i) {
-        program_times.push_back(clickAndPaint(program_targets[static_cast<std::size_t>(i % 5)]));
-        bare_times.push_back(clickAndPaint(bare_target));
+        if (runs("key"))
+            program_times.push_back(
+                clickAndPaint(program_targets[static_cast<std::size_t>(i % 5)]));
+        if (runs("bare")) bare_times.push_back(clickAndPaint(bare_target));
     }
+    // A part left out still gets one time, so that the ratios below print.
+    if (program_times.empty()) program_times.push_back(1);
+    if (bare_times.empty()) bare_times.push_back(1);
     // A chord built on C with full marking, each of the 28 chord buttons in turn.
     clickAndPaint(program_targets[0]);
     clickAndPaint(program_targets[1]);
     std::vector<double> chord_times;
-    for (int i = 0; i < rounds; ++i)
+    for (int i = 0; i < (runs("chord") ? rounds : 1); ++i)
         chord_times.push_back(clickAndPaint(binding.widget(program.main().Crd[i % 28])));
     const double p = median(program_times), b = median(bare_times), c = median(chord_times);
     std::printf("key click through the program's widgets: %.1f us (median of %d)\n", p, rounds);

@@ -1,7 +1,9 @@
 #include "cli/chord_session.h"
 
+#include <algorithm>
 #include <cctype>
 
+#include "calc/spelling.h"
 #include "print/camera_input.h"
 #include "print/chord_snap.h"
 #include "strings/capo_entries.h"
@@ -18,20 +20,24 @@ std::string trimmed(const std::string& text) {
     return text.substr(first, text.find_last_not_of(' ') - first + 1);
 }
 
-std::string joined(const std::string& root, const std::string& name) {
-    const std::string r = trimmed(root), n = trimmed(name);
-    return r.empty() || n.empty() ? r + n : r + " " + n;
-}
-
 bool samenocase(const std::string& a, const std::string& b) {
     return a.size() == b.size() && theory::containsnocase(a, b);
 }
 
-// The list entry whose text is `want` exactly, else the one that matches it trimmed in any case.
-int entry(const ui::ComboBox& box, const std::string& want) {
+// The list entry whose text is `want` exactly, else the one that matches it trimmed in any case;
+// with `byPart`, else the one that lists it among names parted by commas ("STEEL, DOBRO").
+int entry(const ui::ComboBox& box, const std::string& want, bool byPart = false) {
     if (const int exact = box.find(want); exact >= 0) return exact;
     for (int i = 0; i < box.listCount(); ++i)
         if (samenocase(trimmed(box.list()[static_cast<std::size_t>(i)]), trimmed(want))) return i;
+    for (int i = 0; byPart && i < box.listCount(); ++i) {
+        const std::string& text = box.list()[static_cast<std::size_t>(i)];
+        for (std::size_t start = 0; start <= text.size();) {
+            const std::size_t comma = std::min(text.find(',', start), text.size());
+            if (samenocase(trimmed(text.substr(start, comma - start)), trimmed(want))) return i;
+            start = comma + 1;
+        }
+    }
     return -1;
 }
 
@@ -62,6 +68,8 @@ ChordSession::ChordSession(const std::string& directory)
     : platform_(directory), program_(std::make_unique<program::Program>(platform_)) {
     program_->start();
     program_->settle();
+    startMode_ = program_->state.spellmode;
+    startAuto_ = program_->state.autospell;
 }
 
 void ChordSession::click(ui::Control& c) {
@@ -73,6 +81,12 @@ void ChordSession::spell(Spelling s) {
     forms::MainForm& m = main();
     switch (s) {
         case Spelling::Kept:
+            if (program_->state.spellmode == startMode_ && program_->state.autospell == startAuto_)
+                break;
+            program_->state.spellmode = startMode_;
+            program_->state.autospell = startAuto_;
+            calc::doflatsetup(m, program_->state);
+            program_->settle();
             break;
         case Spelling::Sharps:
             click(m.mnusharp);
@@ -100,24 +114,13 @@ void ChordSession::enter(const std::vector<theory::PitchClass>& notes) {
 ChordName ChordSession::name(const std::vector<theory::PitchClass>& notes) {
     enter(notes);
     const forms::MainForm& m = main();
-    ChordName result;
-    result.chord = joined(m.note[6].text(), m.cordtyp1.text());
-    result.named = !theory::isblank(m.note[6].text()) && m.cordtyp1.text() != "cant find";
-    const std::string also = joined(m.note[7].text(), m.cordtyp2.text());
-    if (!also.empty()) result.also = also;
-    return result;
+    return chordNameOf(m.note[6].text(), m.cordtyp1.text(), m.note[7].text(), m.cordtyp2.text());
 }
 
-std::optional<std::string> ChordSession::build(theory::PitchClass root, const std::string& type) {
+std::string ChordSession::build(theory::PitchClass root, int type) {
     forms::MainForm& m = main();
-    int button = -1;
-    for (int i = 0; i < 28 && button < 0; ++i)
-        if (m.Crd[i].Caption == type) button = i;
-    for (int i = 0; i < 28 && button < 0; ++i)
-        if (samenocase(m.Crd[i].Caption, type)) button = i;
-    if (button < 0) return std::nullopt;
     enter({root});
-    click(m.Crd[button]);
+    click(m.Crd[type]);
     std::string notes;
     for (int i = 0; i < 6; ++i) {
         if (theory::isblank(m.note[i].text())) continue;
@@ -127,25 +130,18 @@ std::optional<std::string> ChordSession::build(theory::PitchClass root, const st
     return notes;
 }
 
-bool ChordSession::instrument(const std::optional<std::string>& family,
-                              const std::optional<std::string>& tuning, std::optional<int> capo,
-                              std::string& why) {
+Pick ChordSession::instrument(const std::optional<std::string>& family,
+                              const std::optional<std::string>& tuning, std::optional<int> capo) {
     forms::MainForm& m = main();
     if (family) {
-        const int i = entry(m.cbotype, *family);
-        if (i < 0) {
-            why = "no instrument family '" + *family + "'";
-            return false;
-        }
+        const int i = entry(m.cbotype, *family, true);
+        if (i < 0) return Pick::NoFamily;
         m.cbotype.setListIndex(i);
         program_->settle();
     }
     if (tuning) {
         const int i = entry(m.cbotuning, *tuning);
-        if (i < 0) {
-            why = "no tuning '" + *tuning + "' in the family " + trimmed(m.cbotype.text());
-            return false;
-        }
+        if (i < 0) return Pick::NoTuning;
         m.cbotuning.setListIndex(i);
         program_->settle();
     }
@@ -153,7 +149,11 @@ bool ChordSession::instrument(const std::optional<std::string>& family,
         m.cbopreset.setListIndex(*capo);
         program_->settle();
     }
-    return true;
+    return Pick::Done;
+}
+
+std::string ChordSession::familyText() {
+    return trimmed(main().cbotype.text());
 }
 
 std::optional<std::string> ChordSession::frets(const std::vector<theory::PitchClass>& notes) {
@@ -163,6 +163,32 @@ std::optional<std::string> ChordSession::frets(const std::vector<theory::PitchCl
     std::string page;
     if (!print::chordsnap(st, page, camerainput(main(), program_->state))) return std::nullopt;
     return page;
+}
+
+std::optional<std::string> ChordSession::dataFileWarning() const {
+    const forms::SharedState& s = program_->state;
+    switch (s.dataFileRead) {
+        case forms::DataFileRead::Missing:
+        case forms::DataFileRead::Whole:
+            return std::nullopt;
+        case forms::DataFileRead::Unreadable:
+        case forms::DataFileRead::TooLarge:
+            return "the data file harmovel.txt cannot be read (" + s.dataFileError +
+                   "): its instruments and settings are not used";
+        case forms::DataFileRead::NotDataFile:
+            return std::string(
+                "harmovel.txt is not a data file that this program can read: it is "
+                "not used");
+        case forms::DataFileRead::Damaged:
+            break;
+    }
+    return std::string(
+        "the data file harmovel.txt is damaged: only what stands before the damage "
+        "is used");
+}
+
+std::string warningLine(const std::string& warning) {
+    return "harmovel-chord: warning: " + warning + "\n";
 }
 
 std::optional<theory::PitchClass> parsenote(std::string name) {

@@ -8,39 +8,54 @@
 #include <string>
 #include <vector>
 
+#include "cli/chord_name.h"
+#include "cli/chord_options.h"
 #include "program/program.h"
 #include "theory/pitch.h"
 #include "ui/recording_platform.h"
 
 namespace cli {
 
-enum class Spelling { Kept, Sharps, Flats, Mix1, Mix2, Auto };
+// How a choice of instrument ended: done, or the first part not found in its list.
+enum class Pick { Done, NoFamily, NoTuning };
 
-// What the Chord and Also readouts show: root and name joined by one blank.
-struct ChordName {
-    std::string chord;
-    std::optional<std::string> also;  // when the window shows an alternative
-    bool named = false;               // false for "cant find" and for a single note
+// What a session asks of the platform: the files of its directory to read, and nothing written
+// or removed there, whatever the program would do.
+class ReadingPlatform : public ui::RecordingPlatform {
+  public:
+    using ui::RecordingPlatform::RecordingPlatform;
+    bool writeFile(const std::string&, const std::string&) override { return false; }
+    bool copyFile(const std::string&, const std::string&) override { return false; }
+    void removeTemporaries(const std::string&) override {}
 };
 
 class ChordSession {
   public:
     explicit ChordSession(const std::string& directory);
 
-    // Chooses a spelling as the menu does.
+    // Chooses a spelling as the menu does; Kept goes back to the one the session started with.
     void spell(Spelling s);
+    // The spelling mode the session started with, and whether Auto was on.
+    theory::SpellingMode startMode() const { return startMode_; }
+    bool startedAuto() const { return startAuto_ == 1; }
     // Resets the calculator, then enters the notes in order as key clicks.
     ChordName name(const std::vector<theory::PitchClass>& notes);
-    // The notes of the chord type of that button caption on the root; nothing for no caption.
-    std::optional<std::string> build(theory::PitchClass root, const std::string& type);
-    // Chooses the family (its list text without the blanks, any case), the tuning and the capo
-    // fret; false with the reason in `why` when one is not in its list.
-    bool instrument(const std::optional<std::string>& family,
-                    const std::optional<std::string>& tuning, std::optional<int> capo,
-                    std::string& why);
+    // The notes of that chord type (its button's index) built on the root, as the readouts show.
+    std::string build(theory::PitchClass root, int type);
+    // Chooses the family (its list text without the blanks, or one of the names it lists, in any
+    // case: "STEEL" or "steel, dobro"), the tuning and the capo fret; stops at the first that is
+    // not in its list.
+    Pick instrument(const std::optional<std::string>& family,
+                    const std::optional<std::string>& tuning, std::optional<int> capo);
+    // The family chosen, without its blanks.
+    std::string familyText();
     // The chord text of the printed page for the notes entered in order; nothing when the
     // snapshot cannot be made.
     std::optional<std::string> frets(const std::vector<theory::PitchClass>& notes);
+
+    // One line on a data file that exists but was not read whole (the session never writes
+    // it), or nothing.
+    std::optional<std::string> dataFileWarning() const;
 
     forms::MainForm& main() { return program_->main(); }
     const forms::SharedState& state() const { return program_->state; }
@@ -49,11 +64,16 @@ class ChordSession {
     void click(ui::Control& c);
     void enter(const std::vector<theory::PitchClass>& notes);
 
-    ui::RecordingPlatform platform_;
+    ReadingPlatform platform_;
     std::unique_ptr<program::Program> program_;
+    theory::SpellingMode startMode_ = 0;
+    int startAuto_ = 0;
 };
 
-// A note name as a user types it ("c#", "Eb"), or nothing.
+// A warning as the command prints it on standard error: "harmovel-chord: warning: ", one line.
+std::string warningLine(const std::string& warning);
+
+// A note name as a user types it ("c#", "Eb"; Latin-1), or nothing.
 std::optional<theory::PitchClass> parsenote(std::string name);
 
 }  // namespace cli

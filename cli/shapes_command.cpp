@@ -1,10 +1,13 @@
 #include "cli/shapes_command.h"
 
 #include "cli/chord_session.h"
+#include "cli/typed_text.h"
 #include "shapes/shape_finder.h"
 #include "shapes/shape_names.h"
 #include "shapes/shape_text.h"
 #include "shapes/window_input.h"
+#include "theory/chord_type_words.h"
+#include "theory/latin1.h"
 
 namespace cli {
 
@@ -38,7 +41,7 @@ bool valued(const std::string& arg) {
     return false;
 }
 
-struct Options {
+struct ShapesOptions {
     std::optional<std::string> family, tuning;
     std::optional<int> capo;
     shapes::FinderSettings settings;
@@ -56,7 +59,7 @@ std::optional<int> number(const std::string& text, int low, int high) {
     return n;
 }
 
-bool readoptions(const std::vector<std::string>& args, Options& o, std::string& why) {
+bool readoptions(const std::vector<std::string>& args, ShapesOptions& o, std::string& why) {
     const std::pair<const char*, Spelling> spellings[] = {{"--sharps", Spelling::Sharps},
                                                           {"--flats", Spelling::Flats},
                                                           {"--mix1", Spelling::Mix1},
@@ -148,23 +151,41 @@ bool namesShapes(const std::vector<std::string>& args) {
     return false;
 }
 
-int run(const Options& o, const std::string& directory, std::string& out, std::string& why) {
-    if (o.words.size() != 3) {
+int run(const ShapesOptions& o, const std::string& directory, std::string& out, std::string& why) {
+    if (o.words.size() < 3) {
         why = "shapes takes a root and a chord type";
         return 2;
     }
+    // The chord type is every word after the root, so that "shapes C minor 7th" needs no quotes.
+    std::string typed = o.words[2];
+    for (std::size_t i = 3; i < o.words.size(); ++i) typed += " " + o.words[i];
     const std::optional<theory::PitchClass> root = parsenote(o.words[1]);
     if (!root) {
         why = "'" + o.words[1] + "' is no note name";
         return 2;
     }
-    ChordSession session(directory);
-    session.spell(o.spelling);
-    if (!session.instrument(o.family, o.tuning, o.capo, why)) return 2;
-    if (!session.build(*root, o.words[2])) {
-        why = "no chord type '" + o.words[2] + "'";
+    const std::optional<int> type = theory::chordTypeOfWords(programText(typed));
+    if (!type) {
+        why = "no chord type " + quoted(typed);
         return 2;
     }
+    ChordSession session(directory);
+    session.spell(o.spelling);
+    const std::optional<std::string> family =
+        o.family ? std::optional(programText(*o.family)) : std::nullopt;
+    const std::optional<std::string> tuning =
+        o.tuning ? std::optional(programText(*o.tuning)) : std::nullopt;
+    switch (session.instrument(family, tuning, o.capo)) {
+        case Pick::Done:
+            break;
+        case Pick::NoFamily:
+            why = "no instrument family " + quoted(*o.family);
+            return 2;
+        case Pick::NoTuning:
+            why = "no tuning " + quoted(*o.tuning) + " in the family " + session.familyText();
+            return 2;
+    }
+    session.build(*root, *type);
     const std::optional<shapes::Chord> chord = shapes::chordOf(session.main());
     const shapes::Instrument instrument = shapes::instrumentOf(session.main(), session.state());
     const theory::SpellingMode mode = session.state().spellmode;
@@ -172,7 +193,7 @@ int run(const Options& o, const std::string& directory, std::string& out, std::s
         chord ? shapes::findShapes(*chord, instrument, o.settings)
               : std::vector<shapes::ChordShape>{};
     if (found.empty()) {
-        why = "no playable shape of " + o.words[1] + " " + o.words[2] + " within " +
+        why = "no playable shape of " + o.words[1] + " " + typed + " within " +
               std::to_string(o.settings.span) + " frets up to fret " +
               std::to_string(o.settings.highestFret);
         return 1;
@@ -181,14 +202,14 @@ int run(const Options& o, const std::string& directory, std::string& out, std::s
         std::vector<std::string> symbols;
         for (const shapes::ChordShape& shape : found)
             symbols.push_back(shapes::shapeSymbol(*chord, shape, mode));
-        out += shapes::chordProSheet(found, symbols, instrument, mode);
+        out += theory::latin1ToUtf8(shapes::chordProSheet(found, symbols, instrument, mode));
         return 0;
     }
     const std::string capo =
         instrument.capo > 0 ? ", capo " + std::to_string(instrument.capo) : std::string();
     for (const shapes::ChordShape& shape : found)
         out += shapes::fretsText(shape) + "\t" + shapes::fingersText(shape) + "\t" +
-               shapes::shapeName(*chord, shape, mode) + capo + "\n";
+               theory::latin1ToUtf8(shapes::shapeName(*chord, shape, mode)) + capo + "\n";
     return 0;
 }
 
@@ -197,7 +218,7 @@ int run(const Options& o, const std::string& directory, std::string& out, std::s
 std::optional<int> shapescommand(const std::vector<std::string>& args, const std::string& directory,
                                  std::string& out, std::string& err) {
     if (!namesShapes(args)) return std::nullopt;
-    Options o;
+    ShapesOptions o;
     std::string why;
     int status = readoptions(args, o, why) ? 0 : 2;
     if (status == 0 && o.help) {

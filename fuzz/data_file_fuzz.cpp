@@ -1,13 +1,20 @@
 // Reads any bytes as a data text. The reading never crashes, and what it reads, written back the
-// way the program writes its data file, reads again as the same records and settings.
+// way the program writes its data file, reads again as the same records and settings. Started on
+// them as its data file, the program leaves the file's bytes as they were when the user changes
+// nothing, and after a change keeps them in harmovel.txt.bak whenever it did not read them whole.
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
+#include <map>
 #include <string>
 #include <string_view>
 #include <vector>
 
+#include "files/custom_file.h"
 #include "files/data_file.h"
+#include "program/program.h"
+#include "ui/file_store.h"
+#include "ui/recording_platform.h"
 
 namespace {
 
@@ -26,14 +33,12 @@ Records occupied(const files::CustomSlots& names, const files::CustomSlots& data
     return r;
 }
 
-}  // namespace
-
-extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* bytes, std::size_t size) {
-    const std::string_view input(reinterpret_cast<const char*>(bytes), size);
+void checkRoundTrip(std::string_view input) {
     const files::DataText first = files::parseinstring(input);
     check(first.marker == files::hasmarker(input));
     check(first.settings.has_value() == first.settingsstring.has_value());
-    if (!first.marker) return 0;
+    check(!first.whole || (first.marker && !first.failed));
+    if (!first.marker) return;
 
     // As in the program: the settings read go to the window and are taken from it for writing;
     // without them the window keeps its start-up settings.
@@ -45,7 +50,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* bytes, std::size_t siz
     check(!out.shortslot);
 
     const files::DataText second = files::parseinstring(out.outtext + std::string(files::kLineEnd));
-    check(second.marker && !second.failed);
+    check(second.marker && !second.failed && second.whole);
     check(second.settingsfamily == snapshot.settingsfamily);
     check(second.settingsstring == snapshot.settingsstring);
     check(second.settings == live);
@@ -58,5 +63,46 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* bytes, std::size_t siz
     files::CustomSlots names2 = second.names, data2 = second.data;
     check(files::buildoutstring(names2, data2, files::encodesettings(*second.settings)).outtext ==
           out.outtext);
+}
+
+const std::string kDirectory = "/start";
+const std::string kDataFile = kDirectory + "/harmovel.txt";
+const std::string kBackup = kDirectory + "/harmovel.txt.bak";
+
+// Starts the program on the input as its data file, changes a setting when asked, and exits.
+void checkExit(const std::string& input, bool change) {
+    ui::MemoryFiles store;
+    store.files[kDataFile] = input;
+    ui::RecordingPlatform platform(kDirectory);
+    platform.useFiles(store);
+    program::Program program(platform);
+    program.start();
+    const bool whole = forms::readWhole(program.state.dataFileRead);
+    check(whole == (input.empty() || files::parseinstring(input).whole));
+    if (change) {
+        // A print setting, as the composer changes it: the view would not do, a custom tuning
+        // puts its own view back.
+        std::int16_t& chars = program.state.charsperline;
+        chars = chars == 72 ? 73 : 72;
+        check(files::settingsChangedSinceStart(program.main(), program.state));
+    }
+    program.exit();
+    if (!change) {
+        check(store.files == std::map<std::string, std::string>{{kDataFile, input}});
+        return;
+    }
+    // The new file is read whole; the old bytes are kept exactly when they were not.
+    check(files::parseinstring(store.files.at(kDataFile)).whole);
+    check(store.files.count(kBackup) == (whole ? 0u : 1u));
+    if (!whole) check(store.files.at(kBackup) == input);
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* bytes, std::size_t size) {
+    const std::string input(reinterpret_cast<const char*>(bytes), size);
+    checkRoundTrip(input);
+    checkExit(input, false);
+    checkExit(input, true);
     return 0;
 }

@@ -1,5 +1,6 @@
 // Feeds arbitrary bytes to the rich-text reader, then searches the plain text it yields with the
-// input's first bytes as the find text, checking that positions stay inside that text.
+// input's first bytes as the find text, checking that positions stay inside that text; and
+// shortens its paragraphs to a few characters, checking that none stays longer.
 #include <algorithm>
 #include <cstddef>
 #include <cstdint>
@@ -7,6 +8,7 @@
 #include <string_view>
 
 #include "help/help_search.h"
+#include "help/long_paragraphs.h"
 #include "help/rtf_reader.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
@@ -18,10 +20,19 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     for (const ui::Paragraph& paragraph : doc.paragraphs) {
         for (const ui::TextRun& run : paragraph.runs) {
             if (run.text.empty()) std::abort();
-            characters += run.text.size();
+            characters += ui::characterCount(run.text);
         }
     }
     if (characters != text.size() || text.size() > size) std::abort();
+
+    ui::RichDocument shortened = doc;
+    help::shortenLongParagraphs(shortened, 8);
+    const std::size_t noteLength = help::shortenedNote(size).size();
+    for (const ui::Paragraph& paragraph : shortened.paragraphs) {
+        std::size_t length = 0;
+        for (const ui::TextRun& run : paragraph.runs) length += ui::characterCount(run.text);
+        if (length > 8 + noteLength) std::abort();
+    }
 
     help::HelpSearch search;
     const std::string_view findText = input.substr(0, std::min<std::size_t>(size, 3));

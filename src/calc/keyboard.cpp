@@ -28,13 +28,13 @@ void key_Click(forms::MainForm& m, forms::SharedState& s, int index) {
 
 void keyreset(forms::MainForm& m) {
     // The white keys are the tall ones.
-    for (int i = 0; i < 25; ++i)
+    for (int i = 0; i < forms::MainForm::kPianoKeys; ++i)
         m.key[i].BackColor = m.key[i].Height > 1000 ? forms::kWhiteKey : forms::kBlackKey;
 }
 
 void keyupdate(forms::MainForm& m) {
     keyreset(m);
-    for (int i = 0; i < 25; ++i) {
+    for (int i = 0; i < forms::MainForm::kPianoKeys; ++i) {
         for (int j = 0; j < 6; ++j) {
             if (marks(m.note[j].text(), m.key[i].Caption))
                 m.key[i].BackColor = i < 12 ? forms::kMarkDark : forms::kMarkLight;

@@ -33,7 +33,8 @@ void noteentry(forms::MainForm& m, forms::SharedState& s, int ent) {
     }
     // Each readout is named under the mode in force when it is written: a change of the root
     // can switch the Auto policy half-way.
-    for (int i = 0; i < 8; ++i) m.note[i].setText(theory::numtoname(cells.num[i], s.spellmode));
+    for (int i = 0; i < m.note.size(); ++i)
+        m.note[i].setText(theory::numtoname(cells.num[i], s.spellmode));
     if (!theory::isblank(m.note[1].text())) strings::guitarcolor(m, s);
 }
 

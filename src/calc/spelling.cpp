@@ -100,11 +100,11 @@ void fixflat(forms::MainForm& m, forms::SharedState& s) {
 }
 
 void fixnotes(forms::MainForm& m, forms::SharedState& s) {
-    for (int i = 0; i < 8; ++i) respell(m.note[i], s.spellmode);
+    for (int i = 0; i < m.note.size(); ++i) respell(m.note[i], s.spellmode);
 }
 
 void fixtranspose(forms::MainForm& m, forms::SharedState& s) {
-    for (int i = 0; i < 30; ++i) respell(m.trans1[i], s.spellmode);
+    for (int i = 0; i < m.trans1.size(); ++i) respell(m.trans1[i], s.spellmode);
 }
 
 void flatkey(forms::MainForm& m, forms::SharedState& s) {

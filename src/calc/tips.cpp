@@ -28,13 +28,13 @@ std::array<std::pair<ui::Control*, int>, 14> storedControls(forms::MainForm& m) 
 // The fixed tips of the cells, keys, transposer and readouts; chord buttons by the caller's rule.
 template <class CrdTip>
 void writefixedtips(forms::MainForm& m, CrdTip crdTip) {
-    for (int i = 0; i < 120; ++i) {
+    for (int i = 0; i < m.Text1.size(); ++i)
         m.Text1[i].ToolTipText = i < 6 ? "custom string retune" : "guitar readout / entry";
-        if (i < 25) m.key[i].ToolTipText = "piano note entry / readout";
-        if (i < 30) m.trans1[i].ToolTipText = "transpose readout";
-        if (i < 28) crdTip(m.Crd[i], i);
-        if (i < 8) m.note[i].ToolTipText = "data readout / no entry";
-    }
+    for (int i = 0; i < forms::MainForm::kPianoKeys; ++i)
+        m.key[i].ToolTipText = "piano note entry / readout";
+    for (int i = 0; i < m.trans1.size(); ++i) m.trans1[i].ToolTipText = "transpose readout";
+    for (int i = 0; i < m.Crd.size(); ++i) crdTip(m.Crd[i], i);
+    for (int i = 0; i < m.note.size(); ++i) m.note[i].ToolTipText = "data readout / no entry";
 }
 
 }  // namespace
@@ -46,7 +46,8 @@ void setstartuptips(forms::MainForm& m) {
 }
 
 void toolstore(forms::MainForm& m, forms::SharedState& s) {
-    for (int i = 0; i < 28; ++i) s.tipstore[static_cast<std::size_t>(i)] = m.Crd[i].ToolTipText;
+    for (int i = 0; i < m.Crd.size(); ++i)
+        s.tipstore[static_cast<std::size_t>(i)] = m.Crd[i].ToolTipText;
     for (auto [control, slot] : storedControls(m))
         s.tipstore[static_cast<std::size_t>(slot)] = control->ToolTipText;
 }
@@ -60,13 +61,11 @@ void toolon(forms::MainForm& m, const forms::SharedState& s) {
 }
 
 void tooloff(forms::MainForm& m) {
-    for (int i = 0; i < 120; ++i) {
-        m.Text1[i].ToolTipText.clear();
-        if (i < 26) m.key[i].ToolTipText.clear();
-        if (i < 30) m.trans1[i].ToolTipText.clear();
-        if (i < 28) m.Crd[i].ToolTipText.clear();
-        if (i < 8) m.note[i].ToolTipText.clear();
-    }
+    for (int i = 0; i < m.Text1.size(); ++i) m.Text1[i].ToolTipText.clear();
+    for (int i = 0; i < m.key.size(); ++i) m.key[i].ToolTipText.clear();
+    for (int i = 0; i < m.trans1.size(); ++i) m.trans1[i].ToolTipText.clear();
+    for (int i = 0; i < m.Crd.size(); ++i) m.Crd[i].ToolTipText.clear();
+    for (int i = 0; i < m.note.size(); ++i) m.note[i].ToolTipText.clear();
     for (auto [control, slot] : storedControls(m)) control->ToolTipText.clear();
 }
 

@@ -3,8 +3,20 @@
 namespace device_module {
 
 ui::Sound* LoadedSound::device() {
-    if (!sound_) sound_ = module_.makeSound();
+    if (!sound_) {
+        sound_ = module_.makeSound();
+        if (sound_) sound_->chooseOutput(output_);
+    }
     return sound_.get();
+}
+
+void LoadedSound::chooseOutput(const std::string& output) {
+    output_ = output;
+    if (sound_) sound_->chooseOutput(output);
+}
+
+std::string LoadedSound::outputInUse() const {
+    return sound_ ? sound_->outputInUse() : std::string();
 }
 
 ui::SoundResult LoadedSound::play(const ui::Phrase& phrase) {

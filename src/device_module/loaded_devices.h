@@ -15,12 +15,16 @@ class LoadedSound : public ui::Sound {
 
     ui::SoundResult play(const ui::Phrase& phrase) override;
     bool useSoundFont(const std::string& path) override;
+    // Kept until the module is opened: choosing opens nothing.
+    void chooseOutput(const std::string& output) override;
+    std::string outputInUse() const override;
 
   private:
     ui::Sound* device();
 
     DeviceModule& module_;
     std::unique_ptr<ui::Sound> sound_;
+    std::string output_;
 };
 
 class LoadedMidi : public MidiDevice {

@@ -1,19 +1,39 @@
 #include "devices/fluid_phrase.h"
 
+#include <SDL.h>
 #include <fluidsynth.h>
 
 #include <algorithm>
+#include <atomic>
+#include <thread>
 
 namespace devices {
 
 namespace {
 
 constexpr int kVelocity = 96;
+constexpr const char* kClientName = "harmovel";
+
+// An error FluidSynth reports from a thread of its audio driver means the output stopped
+// working (its server went away): the next phrase opens an output again.
+std::atomic<bool> audioLost{false};
+std::thread::id programThread;
+
+void noteerror(int, const char*, void*) {
+    if (std::this_thread::get_id() != programThread) audioLost = true;
+}
 
 // FluidSynth reports to stderr by default; the program tells the user itself.
 void quietlogs() {
+    programThread = std::this_thread::get_id();
     for (int level = FLUID_PANIC; level <= FLUID_DBG; ++level)
-        fluid_set_log_function(level, nullptr, nullptr);
+        fluid_set_log_function(level, level <= FLUID_ERR ? noteerror : nullptr, nullptr);
+}
+
+// FluidSynth's SDL2 driver needs SDL's audio started by the program.
+bool sdlaudio() {
+    static const bool started = SDL_InitSubSystem(SDL_INIT_AUDIO) == 0;
+    return started;
 }
 
 }  // namespace
@@ -24,20 +44,18 @@ struct FluidPhrase::Parts {
     fluid_sequencer_t* sequencer = nullptr;
     fluid_seq_id_t client = -1;
     fluid_audio_driver_t* audio = nullptr;
-    bool loaded = false;
+    int font = -1;
 };
 
-FluidPhrase::FluidPhrase(const std::string& soundfont, int sampleRate)
-    : parts_(std::make_unique<Parts>()) {
+FluidPhrase::FluidPhrase(int sampleRate) : parts_(std::make_unique<Parts>()) {
     quietlogs();
     Parts& p = *parts_;
     p.settings = new_fluid_settings();
     if (sampleRate > 0) fluid_settings_setnum(p.settings, "synth.sample-rate", sampleRate);
+    // Named as the program on a JACK graph and a PulseAudio mixer, and heard at once on JACK.
+    fluid_settings_setstr(p.settings, "audio.jack.id", kClientName);
+    fluid_settings_setint(p.settings, "audio.jack.autoconnect", 1);
     p.synth = new_fluid_synth(p.settings);
-    // A file that is no SoundFont at all is refused by its header, before the loader, which
-    // would complain about it on stderr.
-    p.loaded = fluid_is_soundfont(soundfont.c_str()) &&
-               fluid_synth_sfload(p.synth, soundfont.c_str(), 1) != FLUID_FAILED;
     // Timed by the samples rendered, so the offline render keeps the phrase's timing exactly.
     p.sequencer = new_fluid_sequencer2(0);
     p.client = fluid_sequencer_register_fluidsynth(p.sequencer, p.synth);
@@ -45,14 +63,23 @@ FluidPhrase::FluidPhrase(const std::string& soundfont, int sampleRate)
 
 FluidPhrase::~FluidPhrase() {
     Parts& p = *parts_;
-    if (p.audio) delete_fluid_audio_driver(p.audio);
+    stopAudio();
     delete_fluid_sequencer(p.sequencer);
     delete_fluid_synth(p.synth);
     delete_fluid_settings(p.settings);
 }
 
-bool FluidPhrase::loaded() const {
-    return parts_->loaded;
+bool FluidPhrase::isSoundFont(const std::string& path) {
+    return fluid_is_soundfont(path.c_str()) != 0;
+}
+
+bool FluidPhrase::load(const std::string& soundfont) {
+    Parts& p = *parts_;
+    if (p.font >= 0) fluid_synth_sfunload(p.synth, p.font, 1);
+    // A file that is no SoundFont at all is refused by its header, before the loader, which
+    // would complain about it on stderr.
+    p.font = isSoundFont(soundfont) ? fluid_synth_sfload(p.synth, soundfont.c_str(), 1) : -1;
+    return p.font >= 0;
 }
 
 void FluidPhrase::schedule(const ui::Phrase& phrase) {
@@ -74,10 +101,23 @@ void FluidPhrase::schedule(const ui::Phrase& phrase) {
     delete_fluid_event(e);
 }
 
-bool FluidPhrase::startaudio() {
+bool FluidPhrase::startAudio(const std::string& driver) {
     Parts& p = *parts_;
-    if (!p.audio) p.audio = new_fluid_audio_driver(p.settings, p.synth);
+    stopAudio();
+    if (driver == "sdl2" && !sdlaudio()) return false;
+    if (fluid_settings_setstr(p.settings, "audio.driver", driver.c_str()) != FLUID_OK) return false;
+    p.audio = new_fluid_audio_driver(p.settings, p.synth);
     return p.audio != nullptr;
+}
+
+void FluidPhrase::stopAudio() {
+    Parts& p = *parts_;
+    if (p.audio) delete_fluid_audio_driver(p.audio);
+    p.audio = nullptr;
+}
+
+bool FluidPhrase::playing() const {
+    return parts_->audio != nullptr && !audioLost;
 }
 
 std::vector<float> FluidPhrase::render(int frames) {
@@ -94,8 +134,8 @@ std::vector<float> FluidPhrase::render(int frames) {
 
 std::vector<float> renderphrase(const ui::Phrase& phrase, const std::string& soundfont,
                                 int sampleRate, int lengthMs) {
-    FluidPhrase synth(soundfont, sampleRate);
-    if (!synth.loaded()) return {};
+    FluidPhrase synth(sampleRate);
+    if (!synth.load(soundfont)) return {};
     synth.schedule(phrase);
     return synth.render(static_cast<int>(static_cast<long long>(sampleRate) * lengthMs / 1000));
 }

@@ -1,5 +1,5 @@
-// A FluidSynth synthesizer with its sequencer, loaded with one SoundFont: it schedules phrases,
-// and renders them into a buffer without any audio device, which is how the tests hear it.
+// A FluidSynth synthesizer with its sequencer: it schedules phrases and plays them through an
+// audio output, or renders them into a buffer without any, which is how the tests hear it.
 #pragma once
 
 #include <memory>
@@ -12,17 +12,24 @@ namespace devices {
 
 class FluidPhrase {
   public:
-    // sampleRate 0 keeps FluidSynth's own. The SoundFont is loaded at once: see loaded().
-    FluidPhrase(const std::string& soundfont, int sampleRate = 0);
+    // sampleRate 0 keeps FluidSynth's own. Nothing is loaded and nothing plays yet.
+    explicit FluidPhrase(int sampleRate = 0);
     ~FluidPhrase();
     FluidPhrase(const FluidPhrase&) = delete;
     FluidPhrase& operator=(const FluidPhrase&) = delete;
 
-    bool loaded() const;
+    // Whether the file's header is that of a SoundFont (.sf2 or .sf3), without loading it.
+    static bool isSoundFont(const std::string& path);
+    // Loads the SoundFont in place of any loaded before; false when it cannot be loaded.
+    bool load(const std::string& soundfont);
     // Silences what still sounds and schedules the phrase from now on.
     void schedule(const ui::Phrase& phrase);
-    // Starts an audio device that plays the synthesizer; false when there is none.
-    bool startaudio();
+    // Starts playing through FluidSynth's audio driver of that name (pulseaudio, jack, alsa,
+    // sdl2), in place of any other; false when it does not open.
+    bool startAudio(const std::string& driver);
+    void stopAudio();
+    // Whether an output plays; false once its server went away.
+    bool playing() const;
     // The next frames, left and right mixed to one channel.
     std::vector<float> render(int frames);
 
@@ -31,7 +38,8 @@ class FluidPhrase {
     std::unique_ptr<Parts> parts_;
 };
 
-// The phrase rendered offline for lengthMs: one mono channel at sampleRate.
+// The phrase rendered offline for lengthMs: one mono channel at sampleRate; empty when the
+// SoundFont cannot be loaded.
 std::vector<float> renderphrase(const ui::Phrase& phrase, const std::string& soundfont,
                                 int sampleRate, int lengthMs);
 

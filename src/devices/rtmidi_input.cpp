@@ -5,6 +5,7 @@
 #include <filesystem>
 
 #include "devices/alsa_quiet.h"
+#include "devices/jack_server.h"
 
 namespace devices {
 
@@ -17,14 +18,25 @@ void quiet(RtMidiError::Type, const std::string&, void*) {}
 
 constexpr const char* kSequencerDevice = "/dev/snd/seq";
 
-// A new input client, or nullptr when the system has no sequencer.
-std::unique_ptr<RtMidiIn> client() {
-    // Without the device RtMidi would only fail, and say so on stderr.
+struct MidiSystem {
+    RtMidi::Api api;
+    const char* prefix;  // before each port's name in the list
+};
+constexpr MidiSystem kSystems[] = {{RtMidi::LINUX_ALSA, "ALSA: "}, {RtMidi::UNIX_JACK, "JACK: "}};
+
+// Without the device or the server, RtMidi would only fail, and say so on stderr.
+bool runs(RtMidi::Api api) {
+    if (api == RtMidi::UNIX_JACK) return jackrunning();
     std::error_code ec;
-    if (!std::filesystem::exists(kSequencerDevice, ec)) return nullptr;
+    return std::filesystem::exists(kSequencerDevice, ec);
+}
+
+// A new input client on that system, or nullptr when it does not run.
+std::unique_ptr<RtMidiIn> client(RtMidi::Api api) {
+    if (!runs(api)) return nullptr;
     quietalsa();
     try {
-        auto in = std::make_unique<RtMidiIn>(RtMidi::LINUX_ALSA, kClientName);
+        auto in = std::make_unique<RtMidiIn>(api, kClientName);
         in->setErrorCallback(quiet, nullptr);
         return in;
     } catch (const RtMidiError&) {
@@ -34,61 +46,92 @@ std::unique_ptr<RtMidiIn> client() {
 
 }  // namespace
 
-RtMidiInput::RtMidiInput(std::function<void()> notify) : notify_(std::move(notify)) {}
+bool ownmidiport(const std::string& name) {
+    const std::string client = name.substr(0, name.find(':'));
+    if (!client.starts_with(kClientName)) return false;
+    const std::string rest = client.substr(std::string_view(kClientName).size());
+    return rest.empty() || (rest.size() > 1 && rest[0] == '-' &&
+                            rest.find_first_not_of("0123456789", 1) == std::string::npos);
+}
+
+RtMidiInput::RtMidiInput(std::function<void()> notify) : notify_(std::move(notify)) {
+    preparejack();
+}
 
 RtMidiInput::~RtMidiInput() {
     close();
 }
 
 std::optional<std::vector<std::string>> RtMidiInput::ports() {
-    const std::unique_ptr<RtMidiIn> probe = client();
-    if (!probe) return std::nullopt;
+    bool any = false;
     std::vector<std::string> names;
-    portIndex_.clear();
-    const unsigned int count = probe->getPortCount();
-    for (unsigned int i = 0; i < count; ++i) {
-        const std::string name = probe->getPortName(i);
-        // The program's own ports are no input to it.
-        if (name.empty() || name.starts_with(kClientName)) continue;
-        names.push_back(name);
-        portIndex_.push_back(static_cast<int>(i));
+    listed_.clear();
+    for (const MidiSystem& system : kSystems) {
+        const std::unique_ptr<RtMidiIn> probe = client(system.api);
+        if (!probe) continue;
+        any = true;
+        const unsigned int count = probe->getPortCount();
+        for (unsigned int i = 0; i < count; ++i) {
+            const std::string name = probe->getPortName(i);
+            // The program's own ports are no input to it.
+            if (name.empty() || ownmidiport(name)) continue;
+            names.push_back(system.prefix + name);
+            listed_.push_back({system.api, name});
+        }
     }
+    if (!any) return std::nullopt;
     return names;
 }
 
-bool RtMidiInput::start(const std::function<void(RtMidiIn&)>& how, bool connects) {
-    close();
-    std::unique_ptr<RtMidiIn> in = client();
-    if (!in) return false;
-    try {
-        how(*in);
-        if (connects && !in->isPortOpen()) return false;
-        in->ignoreTypes(true, true, true);  // system exclusive, timing and sensing carry no notes
-        in->setCallback(received, this);
-    } catch (const RtMidiError&) {
-        return false;
-    }
-    in_ = std::move(in);
-    return true;
+void RtMidiInput::listen(std::unique_ptr<RtMidiIn> in) {
+    in->ignoreTypes(true, true, true);  // system exclusive, timing and sensing carry no notes
+    in->setCallback(received, this);
+    inputs_.push_back(std::move(in));
 }
 
 bool RtMidiInput::open(int port) {
-    if (port < 0 || port >= static_cast<int>(portIndex_.size())) return false;
-    const auto index = static_cast<unsigned int>(portIndex_[static_cast<std::size_t>(port)]);
-    return start([index](RtMidiIn& in) { in.openPort(index, "input"); }, true);
+    close();
+    if (port < 0 || port >= static_cast<int>(listed_.size())) return false;
+    const ListedPort& wanted = listed_[static_cast<std::size_t>(port)];
+    const auto api = static_cast<RtMidi::Api>(wanted.api);
+    std::unique_ptr<RtMidiIn> in = client(api);
+    if (!in) return false;
+    try {
+        // Found again by its name: the system's numbering may have changed since the list.
+        const unsigned int count = in->getPortCount();
+        for (unsigned int i = 0; i < count; ++i) {
+            if (in->getPortName(i) != wanted.name) continue;
+            in->openPort(i, "input");
+            if (!in->isPortOpen()) return false;
+            listen(std::move(in));
+            return true;
+        }
+    } catch (const RtMidiError&) {
+    }
+    return false;
 }
 
 bool RtMidiInput::openVirtual(const std::string& name) {
-    // RtMidi reads a virtual port as unconnected: it is open once made.
-    return start([&name](RtMidiIn& in) { in.openVirtualPort(name); }, false);
+    close();
+    for (const MidiSystem& system : kSystems) {
+        std::unique_ptr<RtMidiIn> in = client(system.api);
+        if (!in) continue;
+        try {
+            // RtMidi reads a virtual port as unconnected: it is open once made.
+            in->openVirtualPort(name);
+            listen(std::move(in));
+        } catch (const RtMidiError&) {
+        }
+    }
+    return !inputs_.empty();
 }
 
 void RtMidiInput::close() {
-    if (in_) {
-        in_->cancelCallback();
-        in_->closePort();
-        in_.reset();
+    for (const std::unique_ptr<RtMidiIn>& in : inputs_) {
+        in->cancelCallback();
+        in->closePort();
     }
+    inputs_.clear();
     const std::lock_guard lock(mutex_);
     pending_.clear();
 }

@@ -13,6 +13,7 @@ constexpr int kFirstRow = 1080;
 
 ArrangeForm::ArrangeForm() : ui::Form(std::string(kName)) {
     Caption = "  Arrange the Order (position) of custom data";
+    EscapeCloses = true;
     Width = 11640;
     Height = 7680;
     Label1.Caption =
@@ -22,7 +23,7 @@ ArrangeForm::ArrangeForm() : ui::Form(std::string(kName)) {
         "data to unused space - but can only change data items in the occupied data area.";
     place(Label1, 120, 120, 11400, 855);
     add(Label1);
-    for (int i = 0; i < 51; ++i) {
+    for (int i = 0; i < txtx.size(); ++i) {
         const int left = 120 + kColumnWidth * (i / kRows);
         const int top = kFirstRow + kRowHeight * (i % kRows);
         place(lblx[i], left, top + 30, 435, 255);

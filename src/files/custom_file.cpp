@@ -1,6 +1,9 @@
 #include "files/custom_file.h"
 
+#include <cerrno>
+
 #include "files/data_file.h"
+#include "files/data_file_messages.h"
 #include "files/settings_snapshot.h"
 #include "strings/fretboard.h"
 #include "strings/tunings.h"
@@ -54,17 +57,38 @@ void applyvalues(forms::MainForm& m, forms::SharedState& s, ui::Platform& platfo
 }  // namespace
 
 void loadcustom(forms::MainForm& m, forms::SharedState& s, ui::Platform& platform) {
+    using forms::DataFileRead;
     const std::string path = datafilepath(s);
     s.lastfile = path;
+    // What a save killed before its rename left behind.
+    platform.removeTemporaries(path);
+    auto unreadable = [&](DataFileRead read, const std::string& reason) {
+        s.dataFileRead = read;
+        s.dataFileError = reason;
+        ui::showCritical(platform, unreadableMessage(reason));
+    };
     const std::optional<std::size_t> length = platform.fileLength(path);
-    std::optional<std::string> text;
-    if (length && !tooLarge(*length)) text = platform.readFile(path);
-    if (!text) {
-        ui::showCritical(platform, std::string(kLoadFailure));
+    if (!length) {
+        const ui::FileError error = platform.lastFileError();
+        if (error.number == ENOENT || error.number == ENOTDIR) {
+            s.dataFileRead = DataFileRead::Missing;
+            ui::showCritical(platform, std::string(kLoadFailure));
+        } else {
+            unreadable(DataFileRead::Unreadable, error.description);
+        }
         return;
     }
+    if (tooLarge(*length)) return unreadable(DataFileRead::TooLarge, std::string(kTooLargeReason));
+    std::optional<std::string> text = platform.readFile(path);
+    if (!text) return unreadable(DataFileRead::Unreadable, platform.lastFileError().description);
     s.filetext = std::move(*text);
-    getinstring(m, s, platform);
+    // An empty file holds nothing to lose: it is read whole, without a word, as before.
+    if (s.filetext.empty()) {
+        s.dataFileRead = DataFileRead::Whole;
+        return;
+    }
+    s.dataFileRead = getinstring(m, s, platform);
+    if (s.dataFileRead == DataFileRead::NotDataFile) ui::showInfo(platform, notDataFileMessage());
 }
 
 bool savecustom(forms::MainForm& m, forms::SharedState& s, ui::Platform& platform) {
@@ -74,9 +98,9 @@ bool savecustom(forms::MainForm& m, forms::SharedState& s, ui::Platform& platfor
     return platform.writeFile(path, s.outtext + std::string(kLineEnd));
 }
 
-void getinstring(forms::MainForm& m, forms::SharedState& s, ui::Platform& platform) {
+forms::DataFileRead getinstring(forms::MainForm& m, forms::SharedState& s, ui::Platform& platform) {
     DataText d = parseinstring(s.filetext);
-    if (!d.marker) return;
+    if (!d.marker) return forms::DataFileRead::NotDataFile;
     // The settings are applied as soon as they are read, while the table is still empty.
     for (std::size_t i = 0; i < s.customnames.size(); ++i) {
         s.customnames[i].clear();
@@ -90,6 +114,7 @@ void getinstring(forms::MainForm& m, forms::SharedState& s, ui::Platform& platfo
     s.customnames = std::move(d.names);
     s.customdata = std::move(d.data);
     if (d.failed) ui::showInfo(platform, std::string(kParseFailure));
+    return d.whole ? forms::DataFileRead::Whole : forms::DataFileRead::Damaged;
 }
 
 void getoutstring(const forms::MainForm& m, forms::SharedState& s, ui::Platform& platform) {
@@ -108,6 +133,16 @@ void settingsout(const forms::MainForm& m, forms::SharedState& s) {
 
 void settingsin(forms::MainForm& m, forms::SharedState& s, ui::Platform& platform) {
     applyvalues(m, s, platform, decodesettings(s.settingsfamily, s.settingsstring));
+}
+
+void rememberStartSettings(const forms::MainForm& m, forms::SharedState& s) {
+    SettingsSnapshot snapshot = encodesettings(livesettings(m, s));
+    s.startFamily = std::move(snapshot.settingsfamily);
+    s.startSettings = std::move(snapshot.settingsstring);
+}
+
+bool settingsChangedSinceStart(const forms::MainForm& m, const forms::SharedState& s) {
+    return encodesettings(livesettings(m, s)) != SettingsSnapshot{s.startFamily, s.startSettings};
 }
 
 void checksave(const forms::MainForm& m, forms::SharedState& s) {

@@ -67,6 +67,7 @@ constexpr std::array<Key, 12> kKeys{{
 
 CustomForm::CustomForm() : ui::Form(std::string(kName)) {
     Caption = "   Custom Instrument and Tuning Settings";
+    EscapeCloses = true;
     Width = 10095;
     Height = 8655;
     for (int i = 0; i < Label1.size(); ++i) {

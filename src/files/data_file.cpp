@@ -4,14 +4,24 @@
 
 namespace files {
 
+namespace {
+
+std::string_view withoutByteOrderMark(std::string_view text) {
+    if (text.starts_with(kByteOrderMark)) text.remove_prefix(kByteOrderMark.size());
+    return text;
+}
+
+}  // namespace
+
 bool hasmarker(std::string_view text) {
-    const std::string_view head = text.substr(0, kMarker.size());
+    const std::string_view head = withoutByteOrderMark(text).substr(0, kMarker.size());
     return head == kMarker || head == "harmovel:";
 }
 
 DataText parseinstring(std::string_view text) {
     DataText r;
     if (!hasmarker(text)) return r;
+    text = withoutByteOrderMark(text);
     r.marker = true;
     const std::size_t length = text.size();
     std::size_t p = kMarker.size();
@@ -21,7 +31,11 @@ DataText parseinstring(std::string_view text) {
     bool familyRead = false;
     while (p < length) {
         const std::size_t q = text.find(';', p);
-        if (q == std::string_view::npos) break;  // a trailing line end or a field left open
+        if (q == std::string_view::npos) {
+            // A trailing line end, or a field left open that is dropped.
+            r.whole = text.find_first_not_of("\r\n", p) == std::string_view::npos;
+            return r;
+        }
         const std::string_view token = text.substr(p, q - p);
         if (!familyRead) {
             familyRead = true;
@@ -47,6 +61,7 @@ DataText parseinstring(std::string_view text) {
         r.data[slot] = text.substr(q + 1, kRecordDataLength);
         p = end + 1;
     }
+    r.whole = !r.failed;
     return r;
 }
 

@@ -29,13 +29,20 @@ inline bool tooLarge(std::size_t bytes) {
     return bytes > kMaxFileBytes;
 }
 
-// True when a text is a data text: at least 9 characters, starting "Harmovel:" or "harmovel:".
+// A UTF-8 byte-order mark, which an editor may put before the marker: it is read as if it were
+// not there.
+inline constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
+
+// True when a text is a data text: at least 9 characters, starting "Harmovel:" or "harmovel:"
+// (after a byte-order mark).
 bool hasmarker(std::string_view text);
 
 // What a text read from a file holds.
 struct DataText {
     bool marker = false;  // false: not a data text, and nothing is to change
     bool failed = false;  // a malformed field stopped the reading: show kParseFailure
+    // Every byte was taken in: the fields, the records and at most a line end after them.
+    bool whole = false;
     // The family field, "" when none was read; replaces the stored one whenever `marker` is set.
     std::string settingsfamily;
     // The 20 settings characters and the values they stand for, when they were read.

@@ -47,8 +47,8 @@ void MainForm::layoutKeyboard() {
     static constexpr std::array<const char*, 12> names{
         "C", "C# Db", "D", "D# Eb", "E", "F", "F# Gb", "G", "G# Ab", "A", "A# Bb", "B"};
     int white = 0;
-    std::array<int, 25> whiteLeft{};
-    for (int i = 0; i < 25; ++i) {
+    std::array<int, kPianoKeys> whiteLeft{};
+    for (int i = 0; i < kPianoKeys; ++i) {
         ui::CommandButton& k = key[i];
         k.Caption = names[static_cast<std::size_t>(i % 12)];
         k.Graphical = true;
@@ -60,12 +60,12 @@ void MainForm::layoutKeyboard() {
         }
     }
     // Black keys lie on top of the white ones: register the white keys first.
-    for (int i = 0; i < 25; ++i)
+    for (int i = 0; i < kPianoKeys; ++i)
         if (!theory::isblackkey(i)) add(key[i]);
-    for (int i = 0; i < 25; ++i)
+    for (int i = 0; i < kPianoKeys; ++i)
         if (theory::isblackkey(i)) add(key[i]);
-    button(key[25], "Reset", 1920, 1800, 1995, 495, "reset all");
-    add(key[25]);
+    button(key[kPianoKeys], "Reset", 1920, 1800, 1995, 495, "reset all");
+    add(key[kPianoKeys]);
 }
 
 void MainForm::layoutReadouts() {
@@ -241,11 +241,22 @@ void MainForm::buildSoundMenu() {
     mnumidi.add(*item(mnumidinone, "No MIDI input found"));
     mnumidinone.Visible = false;
     mnumidinone.Enabled = false;
+    mnumidi.add(mnumidigone);
+    mnumidigone.Visible = false;
+    mnumidigone.Enabled = false;
     mnumidioff.Checked = true;
+    // The outputs' names are the sound menu's to give; the first line says which one plays.
+    item(mnuoutput, "Output");
+    mnuoutput.add(*item(mnuoutputinuse, "In use: none yet"))
+        .add(*item(mnu9, "-"))
+        .add(*item(mnuoutputauto, "Automatic"));
+    mnuoutputinuse.Enabled = false;
+    mnuoutputauto.Checked = true;
+    for (int i = 0; i < kOutputSlots; ++i) mnuoutput.add(mnuoutputchoice[i]);
     mnusound.Caption = "Sound";
     for (ui::MenuItem* i :
          {item(mnuplaychord, "Play Chord", "F5"), item(mnuplayturn, "Play Notes in Turn", "F6"),
-          item(mnustrum, "Strum", "F7"), item(mnu7, "-"), &mnumidi, item(mnu8, "-"),
+          item(mnustrum, "Strum", "F7"), item(mnu7, "-"), &mnuoutput, &mnumidi, item(mnu8, "-"),
           item(mnusoundfont, "Choose SoundFont...")})
         mnusound.add(*i);
     addMenu(mnusound);

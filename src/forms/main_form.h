@@ -20,8 +20,9 @@ class MainForm : public ui::Form {
     ui::CommandButton cmdsharp{"cmdsharp"}, cmdauto{"cmdauto"}, cmdflat{"cmdflat"};
     ui::CommandButton cordcam{"cordcam"};
 
-    // The keyboard: 25 piano keys and the Reset button (key 25).
-    ui::ControlArray<ui::CommandButton> key{"key", 26};
+    // The keyboard: the piano keys and the Reset button after them (key 25).
+    static constexpr int kPianoKeys = 25;
+    ui::ControlArray<ui::CommandButton> key{"key", kPianoKeys + 1};
 
     // Readouts.
     ui::Frame Frame1{"Frame1"}, Frame2{"Frame2"};
@@ -74,6 +75,12 @@ class MainForm : public ui::Form {
     ui::MenuItem mnumidioff{"mnumidioff"}, mnumidivirtual{"mnumidivirtual"},
         mnumidinone{"mnumidinone"};
     ui::ControlArray<ui::MenuItem> mnumidiport{"mnumidiport", kMidiPortSlots};
+    ui::MenuItem mnumidigone{"mnumidigone"};  // the open port that went away
+    // The audio output: the one in use, then the choice, "Automatic" or one output by name.
+    static constexpr int kOutputSlots = 4;
+    ui::MenuItem mnuoutput{"mnuoutput"}, mnuoutputinuse{"mnuoutputinuse"}, mnu9{"mnu9"},
+        mnuoutputauto{"mnuoutputauto"};
+    ui::ControlArray<ui::MenuItem> mnuoutputchoice{"mnuoutputchoice", kOutputSlots};
     ui::MenuItem mnuhelp{"mnuhelp"}, mnubhelp{"mnubhelp"}, mnuchelp{"mnuchelp"},
         mnuabout{"mnuabout"};
 

@@ -7,6 +7,7 @@
 #include <string>
 
 #include "forms/camera_state.h"
+#include "forms/data_file_read.h"
 #include "theory/note_cells.h"
 #include "theory/pitch.h"
 
@@ -37,6 +38,11 @@ struct SharedState {
     // The family whose tunings the tuning list holds: what a family text typed by hand that names
     // no family falls back to.
     std::string listedfamily;
+    // The data file as the start-up found it, why it could not be read, and the settings as the
+    // start-up left them: what the exit compares with to see whether the user changed them.
+    DataFileRead dataFileRead = DataFileRead::Missing;
+    std::string dataFileError;
+    std::string startFamily, startSettings;
     std::string filetext;  // the whole text last read from a file
     std::string outtext;   // the text last built for writing
     std::string lastfile;  // the path of the file last read or written

@@ -139,7 +139,7 @@ BasicHelpForm::BasicHelpForm() : ui::Form(std::string(kName)) {
         const bool beneath = i >= 7;
         if (i == 7) top = kImage2Top + Image2.Height + 240;
         const int left = beneath ? kPictureLeft : 6720;
-        const int width = beneath ? Image1.Width : Width - 6720 - 240;
+        const int width = beneath ? Image1.Width.get() : Width - 6720 - 240;
         lblhead[i].Caption = row.heading;
         lblhead[i].Font.FontBold = true;
         lblhead[i].ForeColor = kHeadingColor;

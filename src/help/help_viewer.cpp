@@ -1,18 +1,32 @@
 #include "help/help_viewer.h"
 
+#include <algorithm>
 #include <vector>
 
 #include "help/help_topics.h"
+#include "help/long_paragraphs.h"
 #include "help/rtf_reader.h"
 
 namespace help {
 
 namespace {
 
-// Gives the text area the focus and puts its caret after that many characters.
-void showcaret(HelpViewerForm& f, std::int32_t caret) {
-    f.setFocus(f.helptext);
+// Puts the text area's caret after that many characters and marks the match of that length
+// that starts one character before it (caret 0: nothing found, nothing marked). With focusText
+// the text area takes the focus, so the arrow keys read on from there.
+void showcaret(HelpViewerForm& f, std::int32_t caret, std::size_t length, bool focusText) {
+    if (focusText) f.setFocus(f.helptext);
     f.helptext.SelStart = caret;
+    f.helptext.highlight = ui::RichTextBox::Range{};
+    if (caret <= 0) return;
+    const std::size_t start = static_cast<std::size_t>(caret - 1);
+    const std::size_t shown = std::min(length, f.helptext.text().size() - start);
+    f.helptext.highlight = ui::RichTextBox::Range{caret - 1, static_cast<int>(shown)};
+}
+
+void find(HelpViewerForm& f, bool focusText) {
+    if (auto caret = findcommand(f.helptext.text(), f.findtext.text(), f.search))
+        showcaret(f, *caret, f.findtext.text().size(), focusText);
 }
 
 }  // namespace
@@ -40,7 +54,9 @@ void loaddata(HelpViewerForm& f, ui::Platform& platform, const std::string& star
     const std::string path = helpfilepath(platform, startdir);
     const std::optional<std::string> rtf = path.empty() ? std::nullopt : platform.readFile(path);
     if (rtf) {
-        f.helptext.setDocument(readRtf(*rtf));
+        ui::RichDocument document = readRtf(*rtf);
+        shortenLongParagraphs(document);
+        f.helptext.setDocument(std::move(document));
         return;
     }
     // Loading runs before the window is first shown, so in practice this box never appears.
@@ -56,16 +72,19 @@ void dataload(HelpViewerForm& f) {
 }
 
 void cbo1_Click(HelpViewerForm& f) {
-    if (auto caret = itemsearch(f.helptext.text(), f.cbo1.text(), f.search)) showcaret(f, *caret);
+    if (auto caret = itemsearch(f.helptext.text(), f.cbo1.text(), f.search))
+        showcaret(f, *caret, f.search.searchtext.size(), true);
 }
 
 void findcommand(HelpViewerForm& f) {
-    if (auto caret = findcommand(f.helptext.text(), f.findtext.text(), f.search))
-        showcaret(f, *caret);
+    find(f, true);
 }
 
 void findtext_KeyPress(HelpViewerForm& f, int keyAscii) {
-    if (keyAscii == 13 || keyAscii == 10) findcommand(f);
+    // The focus stays in the find box, so that the next Enter finds the next place.
+    if (keyAscii != 13 && keyAscii != 10) return;
+    find(f, false);
+    f.setFocus(f.findtext);
 }
 
 void Form_Resize(HelpViewerForm& f) {

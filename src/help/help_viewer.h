@@ -1,5 +1,5 @@
 // The help viewer's procedures: opening with the help file, the topic index, Find, and the layout
-// that follows the window's size. The caret of the text area shows each match.
+// that follows the window's size. The caret of the text area shows each match, marked.
 #pragma once
 
 #include <string>
@@ -24,7 +24,7 @@ void dataload(HelpViewerForm& f);
 void cbo1_Click(HelpViewerForm& f);
 // Find next for the find box's text.
 void findcommand(HelpViewerForm& f);
-// Enter or line feed in the find box runs Find.
+// Enter or line feed in the find box runs Find, the focus left in the find box.
 void findtext_KeyPress(HelpViewerForm& f, int keyAscii);
 void Form_Resize(HelpViewerForm& f);
 

@@ -4,15 +4,35 @@
 #include <array>
 #include <cstdint>
 #include <map>
+#include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace help {
 
 namespace {
 
-// Where the text of a group goes.
-enum class Destination { Text, FontTable, ColorTable, Skip };
+// Where the text of a group goes. A list number's text waits for its paragraph's first text;
+// an automatic number's parts are kept apart.
+enum class Destination {
+    Text,
+    FontTable,
+    ColorTable,
+    ListText,
+    Numbering,
+    NumberBefore,
+    NumberAfter,
+    Skip
+};
+
+// An automatic paragraph number as the paragraph states it.
+struct Numbering {
+    enum class Style { None, Decimal, UpperLetter, LowerLetter, UpperRoman, LowerRoman, Bullet };
+    Style style = Style::None;
+    int start = 1;
+    std::string before, after;  // UTF-8
+};
 
 // Character formatting as the document states it: indexes into its tables, sizes in half points.
 struct CharFormat {
@@ -43,6 +63,8 @@ enum class Word {
     Center,
     Right,
     Justify,
+    Cell,
+    Row,
     Bold,
     Italic,
     Underline,
@@ -59,20 +81,32 @@ enum class Word {
     FontTable,
     ColorTable,
     SkipGroup,
-    Space,
-    Unavailable
+    FieldResult,
+    ListText,
+    Numbering,
+    NumberBefore,
+    NumberAfter,
+    NumberStart,
+    NumberStyle,
+    Character
 };
 
 struct WordRow {
     std::string_view name;
     Word word;
+    char32_t character = 0;  // Word::Character: the character; Word::NumberStyle: the style
 };
+
+constexpr auto style(Numbering::Style s) {
+    return static_cast<char32_t>(s);
+}
 
 // clang-format off
 constexpr WordRow kWords[] = {
     {"par", Word::Par}, {"line", Word::Line}, {"tab", Word::Tab},
     {"plain", Word::Plain}, {"pard", Word::Pard},
     {"ql", Word::Left}, {"qc", Word::Center}, {"qr", Word::Right}, {"qj", Word::Justify},
+    {"cell", Word::Cell}, {"nestcell", Word::Cell}, {"row", Word::Row}, {"nestrow", Word::Row},
     {"b", Word::Bold}, {"i", Word::Italic},
     {"ul", Word::Underline}, {"uld", Word::Underline}, {"uldb", Word::Underline},
     {"ulw", Word::Underline}, {"ulth", Word::Underline}, {"uldash", Word::Underline},
@@ -81,11 +115,24 @@ constexpr WordRow kWords[] = {
     {"uc", Word::UnicodeSkip}, {"u", Word::Unicode},
     {"red", Word::Red}, {"green", Word::Green}, {"blue", Word::Blue},
     {"fonttbl", Word::FontTable}, {"colortbl", Word::ColorTable},
-    {"emspace", Word::Space}, {"enspace", Word::Space}, {"qmspace", Word::Space},
-    // Typographic marks that Latin-1 does not have.
-    {"lquote", Word::Unavailable}, {"rquote", Word::Unavailable},
-    {"ldblquote", Word::Unavailable}, {"rdblquote", Word::Unavailable},
-    {"bullet", Word::Unavailable}, {"endash", Word::Unavailable}, {"emdash", Word::Unavailable},
+    {"emspace", Word::Character, 0x2003}, {"enspace", Word::Character, 0x2002},
+    {"qmspace", Word::Character, 0x2005},
+    {"lquote", Word::Character, 0x2018}, {"rquote", Word::Character, 0x2019},
+    {"ldblquote", Word::Character, 0x201C}, {"rdblquote", Word::Character, 0x201D},
+    {"bullet", Word::Character, 0x2022}, {"endash", Word::Character, 0x2013},
+    {"emdash", Word::Character, 0x2014},
+    // A field shows its result; list numbers as written, or made from the numbering words.
+    {"fldrslt", Word::FieldResult},
+    {"listtext", Word::ListText}, {"pntext", Word::ListText},
+    {"pn", Word::Numbering}, {"pntxtb", Word::NumberBefore}, {"pntxta", Word::NumberAfter},
+    {"pnstart", Word::NumberStart},
+    {"pndec", Word::NumberStyle, style(Numbering::Style::Decimal)},
+    {"pnucltr", Word::NumberStyle, style(Numbering::Style::UpperLetter)},
+    {"pnlcltr", Word::NumberStyle, style(Numbering::Style::LowerLetter)},
+    {"pnucrm", Word::NumberStyle, style(Numbering::Style::UpperRoman)},
+    {"pnlcrm", Word::NumberStyle, style(Numbering::Style::LowerRoman)},
+    {"pnlvlblt", Word::NumberStyle, style(Numbering::Style::Bullet)},
+    {"pnlvlcont", Word::NumberStyle, style(Numbering::Style::None)},
     // Groups that hold no text of the document.
     {"stylesheet", Word::SkipGroup}, {"info", Word::SkipGroup}, {"pict", Word::SkipGroup},
     {"object", Word::SkipGroup}, {"nonshppict", Word::SkipGroup}, {"fldinst", Word::SkipGroup},
@@ -112,6 +159,42 @@ constexpr std::array<std::uint16_t, 32> kWindows1252High = {
 constexpr std::size_t kMaxWordLength = 32;
 constexpr std::size_t kMaxFontNameLength = 31;  // the longest face name a font can have
 constexpr int kMaxHalfPoints = 3276;
+
+// A paragraph number in a numbering style.
+std::string numberText(Numbering::Style style, int n) {
+    using Style = Numbering::Style;
+    switch (style) {
+        case Style::Decimal:
+            return std::to_string(n);
+        case Style::UpperLetter:
+        case Style::LowerLetter: {
+            std::string letters;  // A to Z, then AA...
+            for (int k = std::max(n, 1); k > 0; k = (k - 1) / 26)
+                letters.insert(letters.begin(), static_cast<char>('a' + (k - 1) % 26));
+            if (style == Style::UpperLetter)
+                for (char& c : letters) c = static_cast<char>(c - 'a' + 'A');
+            return letters;
+        }
+        case Style::UpperRoman:
+        case Style::LowerRoman: {
+            static constexpr std::pair<int, const char*> kDigits[] = {
+                {1000, "m"}, {900, "cm"}, {500, "d"}, {400, "cd"}, {100, "c"},
+                {90, "xc"},  {50, "l"},   {40, "xl"}, {10, "x"},   {9, "ix"},
+                {5, "v"},    {4, "iv"},   {1, "i"}};
+            std::string roman;
+            int k = std::clamp(n, 1, 3999);
+            for (const auto& [value, digits] : kDigits)
+                for (; k >= value; k -= value) roman += digits;
+            if (style == Style::UpperRoman)
+                for (char& c : roman) c = static_cast<char>(c - 'a' + 'A');
+            return roman;
+        }
+        case Style::Bullet:
+        case Style::None:
+            break;
+    }
+    return {};
+}
 
 bool isLetter(char c) {
     return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z');
@@ -242,10 +325,10 @@ class Reader {
                 text(c);
                 break;
             case '~':
-                text('\xA0');
+                text(0xA0);
                 break;  // no-break space
             case '-':
-                text('\xAD');
+                text(0xAD);
                 break;  // soft hyphen
             case '_':
                 text('-');
@@ -292,6 +375,7 @@ class Reader {
                 break;
             case Word::Pard:
                 s.alignment = ui::Alignment::Left;
+                if (s.destination == Destination::Text) numbering_ = {};
                 break;
             case Word::Left:
                 s.alignment = ui::Alignment::Left;
@@ -304,6 +388,14 @@ class Reader {
                 break;
             case Word::Justify:
                 s.alignment = ui::Alignment::Justify;
+                break;
+            case Word::Cell:
+                // Cells end with a tab, rows with a paragraph; a cell that ended its own
+                // paragraph needs neither.
+                if (!paragraphEmpty()) tab();
+                break;
+            case Word::Row:
+                if (!paragraphEmpty()) paragraph();
                 break;
             case Word::Bold:
                 s.format.bold = on;
@@ -353,11 +445,33 @@ class Reader {
             case Word::SkipGroup:
                 enter(Destination::Skip);
                 break;
-            case Word::Space:
-                text(' ');
+            case Word::FieldResult:
+                within(Destination::Text, Destination::Text);
                 break;
-            case Word::Unavailable:
-                text('?');
+            case Word::ListText:
+                within(Destination::Text, Destination::ListText);
+                if (s.destination == Destination::ListText) listText_.clear();
+                break;
+            case Word::Numbering:
+                within(Destination::Text, Destination::Numbering);
+                if (s.destination == Destination::Numbering) numbering_ = {};
+                break;
+            case Word::NumberBefore:
+                within(Destination::Numbering, Destination::NumberBefore);
+                break;
+            case Word::NumberAfter:
+                within(Destination::Numbering, Destination::NumberAfter);
+                break;
+            case Word::NumberStart:
+                if (s.destination == Destination::Numbering && hasParam && param >= 0)
+                    numbering_.start = param;
+                break;
+            case Word::NumberStyle:
+                if (s.destination == Destination::Numbering)
+                    numbering_.style = static_cast<Numbering::Style>(row->character);
+                break;
+            case Word::Character:
+                text(row->character);
                 break;
         }
     }
@@ -366,12 +480,26 @@ class Reader {
         if (state().destination != Destination::Skip) state().destination = destination;
     }
 
+    // A group that this reader understands inside a group of the given kind, also when it is
+    // marked as one to skip by readers that do not.
+    void within(Destination outer, Destination destination) {
+        if (depth() >= 1 && stack_[stack_.size() - 2].destination == outer)
+            state().destination = destination;
+    }
+
+    // A 16-bit code; a character beyond them comes as two halves, one \u each.
     void unicode(int param) {
-        const int code = param < 0 ? param + 65536 : param;
-        if (code >= 0x20 && code <= 0xFF) {
-            text(static_cast<char>(code));
-        } else if (code > 0xFF) {
-            text('?');
+        const auto code = static_cast<char32_t>(param < 0 ? param + 65536 : param);
+        const char32_t high = highHalf_;
+        highHalf_ = 0;
+        if (code >= 0xD800 && code <= 0xDBFF) {
+            if (high != 0) text(0xFFFD);
+            highHalf_ = code;
+        } else if (code >= 0xDC00 && code <= 0xDFFF) {
+            text(high != 0 ? 0x10000 + ((high - 0xD800) << 10) + (code - 0xDC00) : 0xFFFD);
+        } else {
+            if (high != 0) text(0xFFFD);
+            if (code >= 0x20) text(code);
         }
         pendingSkip_ = state().unicodeSkip;
     }
@@ -379,31 +507,74 @@ class Reader {
     // A character of the input or of a \'hh escape, in Windows-1252.
     void character(char c) {
         if (dropped()) return;
-        text(latin1FromWindows1252(static_cast<unsigned char>(c)));
+        text(fromWindows1252(static_cast<unsigned char>(c)));
     }
 
     void tab() {
-        if (state().destination == Destination::Text) append('\t');
+        if (state().destination == Destination::Text ||
+            state().destination == Destination::ListText)
+            text('\t');
     }
     void lineBreak() {
         if (state().destination == Destination::Text) append('\n');
     }
     void paragraph() {
         if (state().destination != Destination::Text) return;
+        startText();
         doc_.paragraphs.back().alignment = state().alignment;
         doc_.paragraphs.emplace_back();
+        if (!numbered_) lastNumber_.reset();
+        numbered_ = false;
     }
 
-    void text(char c) {
+    bool paragraphEmpty() const { return doc_.paragraphs.back().runs.empty(); }
+
+    // The paragraph's number goes before its first text: as the list text wrote it, or made
+    // from its numbering where the list text holds no number (or there is none).
+    void startText() {
+        if (listText_.empty() && numbering_.style == Numbering::Style::None) return;
+        std::string number = std::move(listText_);
+        listText_.clear();
+        const bool written = number.find_first_not_of(" \t") != std::string::npos;
+        if (!written && numbering_.style != Numbering::Style::None) {
+            const bool continued = lastNumber_ && lastStyle_ == numbering_.style;
+            const int n = continued ? *lastNumber_ + 1 : numbering_.start;
+            number = numbering_.before + numberText(numbering_.style, n) + numbering_.after + '\t';
+            if (numbering_.style != Numbering::Style::Bullet) {
+                lastNumber_ = n;
+                lastStyle_ = numbering_.style;
+                numbered_ = true;
+            }
+        }
+        numbering_.style = Numbering::Style::None;  // once a paragraph
+        for (char byte : number) appendByte(byte);
+    }
+
+    void text(char32_t c) {
+        if (highHalf_ != 0) {
+            highHalf_ = 0;  // a first half with no second one
+            text(0xFFFD);
+        }
         switch (state().destination) {
             case Destination::Text:
                 append(c);
                 break;
+            case Destination::ListText:
+                ui::appendUtf8(listText_, c);
+                break;
+            case Destination::NumberBefore:
+                ui::appendUtf8(numbering_.before, c);
+                break;
+            case Destination::NumberAfter:
+                ui::appendUtf8(numbering_.after, c);
+                break;
+            case Destination::Numbering:
+                break;
             case Destination::FontTable:
                 if (c == ';') {
                     commitFont();
-                } else if (fontName_.size() < kMaxFontNameLength) {
-                    fontName_ += c;
+                } else if (ui::characterCount(fontName_) < kMaxFontNameLength) {
+                    ui::appendUtf8(fontName_, c);
                 }
                 break;
             case Destination::ColorTable:
@@ -417,7 +588,14 @@ class Reader {
         }
     }
 
-    void append(char c) {
+    void append(char32_t c) {
+        startText();
+        std::string bytes;
+        ui::appendUtf8(bytes, c);
+        for (char byte : bytes) appendByte(byte);
+    }
+
+    void appendByte(char byte) {
         ui::Paragraph& paragraph = doc_.paragraphs.back();
         const GroupState& s = state();
         paragraph.alignment = s.alignment;
@@ -428,7 +606,7 @@ class Reader {
                 paragraph.runs.push_back({{}, std::move(format)});
             }
         }
-        paragraph.runs.back().text += c;
+        paragraph.runs.back().text += byte;
     }
 
     ui::TextFormat resolve(const CharFormat& f) const {
@@ -469,15 +647,21 @@ class Reader {
     std::vector<std::uint32_t> colors_;
     std::uint32_t color_ = 0;  // the colour table entry being read
     CharFormat runFormat_;     // the format the last run of the paragraph was made from
+    char32_t highHalf_ = 0;    // the first half of a character beyond 16 bits, until its second
+    std::string listText_;     // the list number text waiting for its paragraph
+    Numbering numbering_;      // the current paragraph's automatic number
+    std::optional<int> lastNumber_;  // the number of the paragraph before, when it had one
+    Numbering::Style lastStyle_ = Numbering::Style::None;
+    bool numbered_ = false;  // the current paragraph was given a number
     ui::RichDocument doc_;
 };
 
 }  // namespace
 
-char latin1FromWindows1252(unsigned char byte) {
-    if (byte < 0x80 || byte > 0x9F) return static_cast<char>(byte);
+char32_t fromWindows1252(unsigned char byte) {
+    if (byte < 0x80 || byte > 0x9F) return byte;
     const std::uint16_t code = kWindows1252High[byte - 0x80];
-    return code != 0 && code <= 0xFF ? static_cast<char>(code) : '?';
+    return code != 0 ? code : 0xFFFD;
 }
 
 ui::RichDocument readRtf(std::string_view rtf) {

@@ -1,6 +1,7 @@
-// Reads a rich-text (RTF) document into a RichDocument: text, bold, italic, underline, font size,
-// colour and font, paragraphs, line breaks and tabs. Everything else is read past: tables of
-// styles and information, pictures, objects, unknown destinations and binary data.
+// Reads a rich-text (RTF) document into a RichDocument: text in any language, bold, italic,
+// underline, font size, colour and font, paragraphs, line breaks and tabs, the shown text of
+// fields, table cells and rows, and list numbers. Everything else is read past: tables of styles
+// and information, pictures, objects, unknown destinations and binary data.
 #pragma once
 
 #include <string_view>
@@ -16,7 +17,7 @@ inline constexpr int kMaxGroupDepth = 256;
 // that grows with the input's length.
 ui::RichDocument readRtf(std::string_view rtf);
 
-// One Windows-1252 byte as Latin-1; '?' for the characters Latin-1 does not have.
-char latin1FromWindows1252(unsigned char byte);
+// The character of one Windows-1252 byte; U+FFFD for the five bytes that have none.
+char32_t fromWindows1252(unsigned char byte);
 
 }  // namespace help

@@ -40,8 +40,9 @@ CameraInput readcamera(const forms::MainForm& m, const forms::SharedState& s,
     }
     in.fretboard.stringlayout = s.stringlayout;
     in.fretboard.capofret = s.capofret;
-    for (int k = 0; k < 25; ++k) in.keycolor[k] = m.key[k].BackColor;
-    for (int i = 0; i < 8; ++i) in.readouts.note[i] = m.note[i].text();
+    for (std::size_t k = 0; k < in.keycolor.size(); ++k)
+        in.keycolor[k] = m.key[static_cast<int>(k)].BackColor;
+    for (int i = 0; i < m.note.size(); ++i) in.readouts.note[i] = m.note[i].text();
     in.readouts.cordtyp1 = m.cordtyp1.text();
     in.readouts.cordtyp2 = m.cordtyp2.text();
     in.instrument = instrumenttexts(m);

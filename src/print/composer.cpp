@@ -137,7 +137,9 @@ void mexit(ComposerForm& c, forms::SharedState& s, ui::Platform& platform) {
 
 void chordprint(PrintContext& ctx) {
     printfill(ctx);
+    // Enter prints: the focus starts on Print, not on the first margin arrow.
     ctx.dialog().Visible = true;
+    ctx.dialog().setFocus(ctx.dialog().cmdprint);
 }
 
 void loadchordtext(PrintContext& ctx, const std::string& text) {

@@ -15,6 +15,7 @@ constexpr int kPanel = 9840;  // the left edge of the settings beside the page b
 ComposerForm::ComposerForm() : ui::Form(std::string(kName)) {
     using namespace layout;
     Caption = "   Harmovel Chord Printing Composer - Uses simple Text (.txt) format";
+    EscapeCloses = true;
     Width = 13200;
     Height = 7800;
     place(rtbprint, 120, 120, 9600, 7560);

@@ -23,10 +23,11 @@ const std::array<KeyPlace, 25> kKeyPlaces = {{
 
 void pianoprint(CameraState& st, const std::array<std::uint32_t, 25>& keycolor) {
     for (int i = 0; i < 7; ++i) st.snaplines[i] = kPianoTemplate[i];
-    for (int k = 0; k < 25; ++k) {
+    for (std::size_t k = 0; k < keycolor.size(); ++k) {
         st.keymarked[k] = keycolor[k] != forms::kWhiteKey && keycolor[k] != forms::kBlackKey;
     }
-    for (int k = 0; k < 25; ++k) loadpiano(st, k, kKeyPlaces[k].column, kKeyPlaces[k].line);
+    for (int k = 0; k < static_cast<int>(keycolor.size()); ++k)
+        loadpiano(st, k, kKeyPlaces[k].column, kKeyPlaces[k].line);
     st.snapwidth = kPianoWidth;
 }
 

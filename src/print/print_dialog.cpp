@@ -8,6 +8,7 @@
 #include "print/composer_settings.h"
 #include "print/margins.h"
 #include "print/print_dialog_form.h"
+#include "theory/latin1.h"
 
 namespace print {
 
@@ -44,7 +45,8 @@ void savepdf(const std::string& text, int fontSize, ui::Platform& platform) {
         !ui::askYesNo(platform, "Overwrite existing file?", "Overwrite File Message"))
         return;
     if (!platform.printPdf(*path, text, fontSize))
-        ui::showCritical(platform, "The page could not be saved as " + *path);
+        ui::showCritical(platform,
+                         "The page could not be saved as " + theory::pathForDisplay(*path));
 }
 
 }  // namespace

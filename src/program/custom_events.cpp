@@ -52,7 +52,7 @@ void wireArrangeWindow(Program& p, files::ArrangeForm& f) {
     forms::SharedState& s = p.state;
     f.onClose = [&p] { files::endform(p.main(), p.state, p.platform); };
     f.cmdret.onClick = [&f] { f.closeBox(); };
-    for (int i = 0; i < 51; ++i)
+    for (int i = 0; i < f.txtx.size(); ++i)
         f.txtx[i].onDragDrop = [&f, &s, i](ui::Control& source) {
             files::txtx_DragDrop(f, s, i, source);
         };

@@ -1,16 +1,13 @@
 #include "program/exit.h"
 
-#include "files/custom_file.h"
-#include "files/data_file.h"
+#include "files/data_file_exit.h"
 #include "program/program.h"
 #include "program/window_registry.h"
 
 namespace program {
 
 void harmovelexit(Program& p) {
-    files::checksave(p.main(), p.state);
-    if (p.state.customdirty == 1 && !files::savecustom(p.main(), p.state, p.platform))
-        ui::showCritical(p.platform, std::string(files::kSaveFailure));
+    files::saveCustomAtExit(p.main(), p.state, p.platform);
     // The windows in the registry's order, which ends with the main window; a window never
     // opened is not created for it.
     for (const WindowSlot& slot : windowSlots())

@@ -36,10 +36,11 @@ void wireMainWindow(Program& p, forms::MainForm& m) {
     m.mnucustom.onClick = [&p] { showcustom(p); };
     m.mnuarrange.onClick = [&p] { showarrange(p); };
 
-    for (int i = 0; i < 26; ++i) m.key[i].onClick = [&m, &s, i] { calc::key_Click(m, s, i); };
-    for (int i = 0; i < 28; ++i)
+    for (int i = 0; i < m.key.size(); ++i)
+        m.key[i].onClick = [&m, &s, i] { calc::key_Click(m, s, i); };
+    for (int i = 0; i < m.Crd.size(); ++i)
         m.Crd[i].onClick = [&m, &s, &platform, i] { calc::findchord(m, s, platform, i); };
-    for (int i = 0; i < 120; ++i) m.Text1[i].onClick = [&p, i] { Text1_Click(p, i); };
+    for (int i = 0; i < m.Text1.size(); ++i) m.Text1[i].onClick = [&p, i] { Text1_Click(p, i); };
 
     // The spelling policies; Auto follows the chord name and the root readout.
     m.cmdsharp.onClick = m.mnusharp.onClick = [&m, &s] { calc::dosharps(m, s); };

@@ -8,6 +8,8 @@ class SilentSound : public ui::Sound {
   public:
     ui::SoundResult play(const ui::Phrase&) override { return ui::SoundResult::NoAudio; }
     bool useSoundFont(const std::string&) override { return false; }
+    void chooseOutput(const std::string&) override {}
+    std::string outputInUse() const override { return {}; }
 };
 
 class NoMidi : public ui::MidiInput {

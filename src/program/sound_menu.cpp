@@ -1,12 +1,15 @@
 #include "program/sound_menu.h"
 
+#include <algorithm>
 #include <string>
 
 #include "program/midi_entry.h"
 #include "program/program.h"
+#include "sound/audio_outputs.h"
 #include "sound/instrument_sound.h"
 #include "sound/phrases.h"
 #include "sound/sound_reading.h"
+#include "ui/program_settings.h"
 
 namespace program {
 
@@ -14,26 +17,41 @@ namespace {
 
 constexpr std::string_view kVirtualPort = "harmovel";
 
-std::string soundfontpath(const Program& p) {
-    return p.state.startdir + "/" + std::string(kSoundFontFile);
+// The SoundFont as earlier versions kept it, on the first line of a file of its own.
+std::string oldsoundfont(const Program& p) {
+    const std::optional<std::string> text =
+        p.platform.readFile(p.state.startdir + "/" + std::string(kSoundFontFile));
+    return text ? text->substr(0, text->find_first_of("\r\n")) : std::string();
 }
 
-// The chosen SoundFont is read once, before the first phrase; a file that no longer loads
-// leaves the port to its standard places.
-void readsoundfont(Program& p) {
+// The chosen output and SoundFont are read once, before the first phrase or the output menu; a
+// SoundFont that no longer loads leaves the port to its standard places.
+void readsoundsettings(Program& p) {
     SoundSession& session = p.sound;
-    if (session.fontRead) return;
-    session.fontRead = true;
-    const std::optional<std::string> text = p.platform.readFile(soundfontpath(p));
-    if (!text) return;
-    std::string path = text->substr(0, text->find_first_of("\r\n"));
-    if (!path.empty()) session.sound.useSoundFont(path);
+    if (session.settingsRead) return;
+    session.settingsRead = true;
+    const ui::ProgramSettings settings = ui::ProgramSettings::load(p.platform, p.state.startdir);
+    session.chosenOutput = settings.value(kSoundSection, "output");
+    if (!session.chosenOutput.empty()) session.sound.chooseOutput(session.chosenOutput);
+    std::string font = settings.value(kSoundSection, "soundfont");
+    if (font.empty()) font = oldsoundfont(p);
+    if (!font.empty()) session.sound.useSoundFont(font);
+}
+
+// Keeps one sound setting for the next start; false when it could not be written.
+bool keepsetting(Program& p, const char* key, const std::string& value) {
+    ui::ProgramSettings settings = ui::ProgramSettings::load(p.platform, p.state.startdir);
+    settings.setValue(kSoundSection, key, value);
+    return settings.save(p.platform, p.state.startdir);
 }
 
 void play(Program& p, const std::vector<int>& keys, int program, sound::PlayMode mode) {
     if (keys.empty()) return;
-    readsoundfont(p);
+    readsoundsettings(p);
     const ui::SoundResult result = p.sound.sound.play(sound::phrase(keys, program, mode));
+    p.sound.noOutput = result == ui::SoundResult::NoAudio;
+    // Each phrase tries the output again; the notice comes back only once sound was heard.
+    if (result == ui::SoundResult::Played) p.sound.failureShown = false;
     if (result == ui::SoundResult::Played || p.sound.failureShown) return;
     p.sound.failureShown = true;
     if (result == ui::SoundResult::NoAudio)
@@ -89,6 +107,21 @@ void mnumidi_Click(Program& p) {
     const std::optional<std::vector<std::string>> names = session.midi.ports();
     const bool system = names.has_value();
     session.portNames = names.value_or(std::vector<std::string>{});
+    // An open port no longer listed was unplugged or its server stopped: it is closed, and the
+    // list says so until another input is chosen; listed again, it can be chosen again.
+    const bool portGone =
+        !session.openPort.empty() && std::find(session.portNames.begin(), session.portNames.end(),
+                                               session.openPort) == session.portNames.end();
+    const bool virtualGone = session.virtualOpen && !system;
+    if (portGone || virtualGone) {
+        session.gonePort = portGone ? session.openPort : "Virtual Port \"harmovel\"";
+        session.midi.close();
+        session.openPort.clear();
+        session.virtualOpen = false;
+        restartstream(session);
+    }
+    m.mnumidigone.Visible = !session.gonePort.empty();
+    m.mnumidigone.Caption = "Disconnected: " + session.gonePort;
     m.mnumidinone.Visible = !system;
     m.mnumidioff.Visible = system;
     m.mnumidivirtual.Visible = system;
@@ -102,6 +135,7 @@ void mnumidi_Click(Program& p) {
 }
 
 void mnumidioff_Click(Program& p) {
+    p.sound.gonePort.clear();
     p.sound.midi.close();
     p.sound.openPort.clear();
     p.sound.virtualOpen = false;
@@ -112,6 +146,7 @@ void mnumidioff_Click(Program& p) {
 void mnumidivirtual_Click(Program& p) {
     SoundSession& session = p.sound;
     restartstream(session);
+    session.gonePort.clear();
     session.openPort.clear();
     session.virtualOpen = session.midi.openVirtual(std::string(kVirtualPort));
     if (!session.virtualOpen)
@@ -124,6 +159,7 @@ void mnumidiport_Click(Program& p, int index) {
     if (index < 0 || index >= static_cast<int>(session.portNames.size())) return;
     const std::string name = session.portNames[static_cast<std::size_t>(index)];
     restartstream(session);
+    session.gonePort.clear();
     session.virtualOpen = false;
     session.openPort = session.midi.open(index) ? name : std::string();
     if (session.openPort.empty())
@@ -134,18 +170,46 @@ void mnumidiport_Click(Program& p, int index) {
 void mnusoundfont_Click(Program& p) {
     ui::FileDialog d;
     d.title = "Choose SoundFont";
-    d.filters = {{"SoundFont Files (*.sf2)", "*.sf2"}, {"All Files (*.*)", "*.*"}};
+    d.filters = {{"SoundFont Files (*.sf2 *.sf3)", "*.sf2;*.sf3"}, {"All Files (*.*)", "*.*"}};
     d.initialDirectory = "/usr/share/sounds/sf2";
     const std::optional<std::string> path = p.platform.openFile(d);
     if (!path) return;
-    p.sound.fontRead = true;
+    readsoundsettings(p);
     if (!p.sound.sound.useSoundFont(*path)) {
         ui::showCritical(p.platform, "This file cannot be used as a SoundFont:\n" + *path);
         return;
     }
     p.sound.failureShown = false;
-    if (!p.platform.writeFile(soundfontpath(p), *path + "\r\n"))
+    if (!keepsetting(p, "soundfont", *path))
         ui::showCritical(p.platform, "The SoundFont chosen could not be kept for the next start.");
+}
+
+void mnuoutput_Click(Program& p) {
+    forms::MainForm& m = p.main();
+    readsoundsettings(p);
+    const std::string inUse = p.sound.sound.outputInUse();
+    m.mnuoutputinuse.Caption = !inUse.empty()
+                                   ? "In use: " + std::string(sound::outputCaption(inUse))
+                               : p.sound.noOutput ? "In use: none, no output opened"
+                                                  : "In use: none yet";
+    m.mnuoutputauto.Checked = p.sound.chosenOutput.empty();
+    for (int i = 0; i < forms::MainForm::kOutputSlots; ++i)
+        m.mnuoutputchoice[i].Checked =
+            sound::kAudioOutputs[static_cast<std::size_t>(i)].id == p.sound.chosenOutput;
+}
+
+void mnuoutputchoice_Click(Program& p, int index) {
+    readsoundsettings(p);
+    const std::string output =
+        index < 0 ? std::string()
+                  : std::string(sound::kAudioOutputs[static_cast<std::size_t>(index)].id);
+    p.sound.chosenOutput = output;
+    p.sound.sound.chooseOutput(output);
+    // Another output may fail for its own reason: the user is told of that one too.
+    p.sound.failureShown = false;
+    mnuoutput_Click(p);
+    if (!keepsetting(p, "output", output))
+        ui::showCritical(p.platform, "The output chosen could not be kept for the next start.");
 }
 
 void wireSoundMenu(Program& p, forms::MainForm& m) {
@@ -158,6 +222,14 @@ void wireSoundMenu(Program& p, forms::MainForm& m) {
     for (int i = 0; i < forms::MainForm::kMidiPortSlots; ++i)
         m.mnumidiport[i].onClick = [&p, i] { mnumidiport_Click(p, i); };
     m.mnusoundfont.onClick = [&p] { mnusoundfont_Click(p); };
+    static_assert(forms::MainForm::kOutputSlots == sound::kAudioOutputs.size());
+    m.mnuoutput.onClick = [&p] { mnuoutput_Click(p); };
+    m.mnuoutputauto.onClick = [&p] { mnuoutputchoice_Click(p, -1); };
+    for (int i = 0; i < forms::MainForm::kOutputSlots; ++i) {
+        m.mnuoutputchoice[i].Caption =
+            std::string(sound::kAudioOutputs[static_cast<std::size_t>(i)].caption);
+        m.mnuoutputchoice[i].onClick = [&p, i] { mnuoutputchoice_Click(p, i); };
+    }
     p.sound.midi.onBytes = [&p](std::span<const std::uint8_t> bytes) { midibytes(p, bytes); };
 }
 

@@ -20,10 +20,14 @@ struct SoundSession {
 
     midi::StreamState stream;
     midi::HeldNotes held;
-    bool fontRead = false;      // the chosen SoundFont has been read from its settings file
-    bool failureShown = false;  // the notice that nothing can be heard has been shown
+    bool settingsRead = false;  // the chosen output and SoundFont have been read and applied
+    std::string chosenOutput;   // an id of sound/audio_outputs.h, or empty for the first that opens
+    // The notice that nothing can be heard has been shown, and nothing was heard since.
+    bool failureShown = false;
+    bool noOutput = false;               // the last phrase found no output that opens
     std::vector<std::string> portNames;  // the system's ports as the list shows them
     std::string openPort;                // the open system port's name, or empty
+    std::string gonePort;                // the open port that went away, or empty
     bool virtualOpen = false;            // the program's own port is open
 };
 

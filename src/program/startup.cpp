@@ -26,6 +26,8 @@ void Form_Load(Program& p) {
     files::loadcustom(m, p.state, p.platform);
     initvariables(m, p.state);
     calc::doflatsetup(m, p.state);
+    // What the exit compares with to tell a change of the user's.
+    files::rememberStartSettings(m, p.state);
     m.Visible = true;
 }
 

@@ -1,6 +1,6 @@
 #include "program/window_registry.h"
 
-#include <array>
+#include <iterator>
 
 #include "program/about_events.h"
 #include "program/custom_events.h"
@@ -22,7 +22,7 @@ std::unique_ptr<ui::Form> make(Program& p) {
     return form;
 }
 
-constexpr std::array<WindowSlot, 12> kSlots = {{
+constexpr WindowSlot kSlots[] = {
     {files::ArrangeForm::kName, make<files::ArrangeForm, wireArrangeWindow>, true},
     {shapes::ShapesForm::kName, make<shapes::ShapesForm, wireShapesWindow>, true},
     {print::QuestionForm::kName, make<print::QuestionForm, wireQuestion>, false},
@@ -36,7 +36,7 @@ constexpr std::array<WindowSlot, 12> kSlots = {{
     {print::ComposerForm::kName, make<print::ComposerForm, wireComposer>, true},
     {print::PrintDialogForm::kName, make<print::PrintDialogForm, wirePrintDialog>, false},
     {forms::MainForm::kName, make<forms::MainForm, wireMainWindow>, false},
-}};
+};
 
 }  // namespace
 
@@ -45,7 +45,7 @@ std::span<const WindowSlot> windowSlots() {
 }
 
 int slotOf(std::string_view name) {
-    for (std::size_t i = 0; i < kSlots.size(); ++i)
+    for (std::size_t i = 0; i < std::size(kSlots); ++i)
         if (kSlots[i].name == name) return static_cast<int>(i);
     return -1;
 }

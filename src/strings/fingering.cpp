@@ -19,7 +19,7 @@ bool matches(const forms::MainForm& m, int cell, int readouts) {
 }  // namespace
 
 void gureset(forms::MainForm& m) {
-    for (int i = 0; i < 120; ++i) m.Text1[i].BackColor = ui::kWindowBackground;
+    for (int i = 0; i < m.Text1.size(); ++i) m.Text1[i].BackColor = ui::kWindowBackground;
 }
 
 void guitarcolor(forms::MainForm& m, forms::SharedState& s) {
@@ -29,7 +29,7 @@ void guitarcolor(forms::MainForm& m, forms::SharedState& s) {
     const std::optional<int> fret = capoFretOf(capoText);
     if (!fret) {
         // Every place of the first four notes, without alternates.
-        for (int c = 0; c < 120; ++c)
+        for (int c = 0; c < m.Text1.size(); ++c)
             if (matches(m, c, 4)) m.Text1[c].BackColor = forms::kMarkDark;
         getcapo(m, 0);
         return;

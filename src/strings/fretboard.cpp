@@ -62,7 +62,7 @@ void view(forms::MainForm& m, bool left) {
 }  // namespace
 
 void string6g(forms::MainForm& m, forms::SharedState& s) {
-    for (int i = 0; i < 120; ++i) m.Text1[i].Visible = true;
+    for (int i = 0; i < m.Text1.size(); ++i) m.Text1[i].Visible = true;
     layout(m, s, forms::StringLayout::Six);
 }
 

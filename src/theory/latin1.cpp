@@ -19,6 +19,31 @@ std::optional<std::string> utf8ToLatin1(std::string_view utf8) {
     return out;
 }
 
+std::string pathForDisplay(std::string_view path) {
+    std::string out;
+    std::size_t i = 0;
+    while (i < path.size()) {
+        const auto c = static_cast<unsigned char>(path[i]);
+        const std::size_t length = c >= 0xF0 && c < 0xF8   ? 4
+                                   : c >= 0xE0 && c < 0xF0 ? 3
+                                   : c >= 0xC2 && c < 0xE0 ? 2
+                                                           : 1;
+        bool sequence = length > 1 && i + length <= path.size();
+        for (std::size_t k = 1; sequence && k < length; ++k)
+            sequence = (static_cast<unsigned char>(path[i + k]) & 0xC0) == 0x80;
+        if (!sequence) {
+            out += path[i++];
+            continue;
+        }
+        if (const auto latin1 = utf8ToLatin1(path.substr(i, length)))
+            out += *latin1;
+        else
+            out += '?';
+        i += length;
+    }
+    return out;
+}
+
 std::string latin1ToUtf8(std::string_view latin1) {
     std::string out;
     for (char ch : latin1) {

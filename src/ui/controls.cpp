@@ -44,6 +44,7 @@ std::optional<Value> Control::get(std::string_view p, int) const {
 void TextBox::setText(std::string text) {
     if (text == text_) return;
     text_ = std::move(text);
+    countChange();
     if (onChange) onChange();
 }
 
@@ -64,9 +65,12 @@ std::optional<Value> CommandButton::get(std::string_view p, int arg) const {
 }
 
 void ComboBox::setText(std::string text) {
-    listIndex_ = find(text);
+    const int index = find(text);
+    if (index != listIndex_) countChange();
+    listIndex_ = index;
     if (text == text_) return;
     text_ = std::move(text);
+    countChange();
     if (onChange) onChange();
 }
 
@@ -74,6 +78,7 @@ void ComboBox::setListIndex(int index) {
     if (index < -1 || index >= listCount()) return;
     listIndex_ = index;
     if (index >= 0) text_ = items_[static_cast<std::size_t>(index)];
+    countChange();
     if (onClick) onClick();
 }
 
@@ -81,6 +86,7 @@ void ComboBox::clear() {
     items_.clear();
     listIndex_ = -1;
     text_.clear();
+    countChange();
 }
 
 int ComboBox::find(std::string_view text) const {
@@ -104,6 +110,7 @@ std::optional<Value> ComboBox::get(std::string_view p, int arg) const {
 void CheckBox::setValue(int value) {
     if (value == value_) return;
     value_ = value;
+    countChange();
     if (onClick) onClick();
 }
 
@@ -115,6 +122,7 @@ std::optional<Value> CheckBox::get(std::string_view p, int arg) const {
 }
 
 void OptionButton::setValue(bool value) {
+    if (value != value_) countChange();
     value_ = value;
     if (!value) return;
     if (onSelected) onSelected(*this);
@@ -164,6 +172,7 @@ std::optional<Value> Image::get(std::string_view p, int arg) const {
 }
 
 void RichTextBox::setText(std::string text) {
+    if (document_) countChange();
     document_.reset();
     replaceText(std::move(text));
 }
@@ -171,18 +180,23 @@ void RichTextBox::setText(std::string text) {
 void RichTextBox::setDocument(RichDocument document) {
     std::string text = document.plainText();
     document_ = std::move(document);
+    countChange();
     replaceText(std::move(text));
 }
 
 void RichTextBox::replaceText(std::string text) {
     if (text == text_) return;
     text_ = std::move(text);
+    highlight = Range{};
+    countChange();
     if (onChange) onChange();
 }
 
 std::optional<Value> RichTextBox::get(std::string_view p, int arg) const {
     if (p == "Text") return Value{text_};
     if (p == "SelStart") return num(SelStart);
+    if (p == "HighlightStart") return num(highlight->start);
+    if (p == "HighlightLength") return num(highlight->length);
     if (auto f = fontProperty(Font, p)) return f;
     return Control::get(p, arg);
 }

@@ -11,6 +11,7 @@
 #include <string_view>
 #include <vector>
 
+#include "ui/property.h"
 #include "ui/rich_document.h"
 #include "ui/value.h"
 
@@ -52,10 +53,19 @@ class Control {
     // The property read when a reference names none.
     virtual std::string_view defaultProperty() const { return "Caption"; }
 
-    int Left = 0, Top = 0, Width = 0, Height = 0;
-    bool Visible = true;
-    bool Enabled = true;
-    std::string ToolTipText;
+    // Grows with every change of what the control shows: its properties count their own
+    // changes, a setter counts the changes it makes.
+    ChangeCount changes() const { return changes_; }
+
+  protected:
+    void countChange() { ++changes_; }
+    ChangeCount changes_ = 0;
+
+  public:
+    Property<int> Left{changes_, 0}, Top{changes_, 0}, Width{changes_, 0}, Height{changes_, 0};
+    Property<bool> Visible{changes_, true};
+    Property<bool> Enabled{changes_, true};
+    Property<std::string> ToolTipText{changes_};
 
     std::function<void()> onClick;
     std::function<void(int)> onKeyPress;       // character code
@@ -68,9 +78,13 @@ class Control {
 
 // A control that shows a text in a font.
 struct FontProps {
-    std::string FontName = "MS Sans Serif";
-    int FontSize = 8;
-    bool FontBold = false;
+    FontProps() = default;
+    explicit FontProps(ChangeCount& changes)
+        : FontName(changes, "MS Sans Serif"), FontSize(changes, 8), FontBold(changes, false) {}
+
+    Property<std::string> FontName{std::string("MS Sans Serif")};
+    Property<int> FontSize{8};
+    Property<bool> FontBold{false};
 };
 
 class TextBox : public Control {
@@ -84,12 +98,12 @@ class TextBox : public Control {
     // Raises Change when the text differs from the current one.
     void setText(std::string text);
 
-    Color BackColor = kWindowBackground;
-    bool Locked = false;
-    bool MultiLine = false;
-    int Alignment = 0;  // 0 left, 1 right, 2 centre
-    FontProps Font;
-    int SelStart = 0;
+    Property<Color> BackColor{changes_, kWindowBackground};
+    Property<bool> Locked{changes_, false};
+    Property<bool> MultiLine{changes_, false};
+    Property<int> Alignment{changes_, 0};  // 0 left, 1 right, 2 centre
+    FontProps Font{changes_};
+    Property<int> SelStart{changes_, 0};
     std::function<void()> onChange;
 
   private:
@@ -102,10 +116,10 @@ class CommandButton : public Control {
     ControlKind kind() const override { return ControlKind::CommandButton; }
     std::optional<Value> get(std::string_view property, int arg) const override;
 
-    std::string Caption;
-    Color BackColor = kButtonFace;
-    bool Graphical = false;  // shows its BackColor
-    FontProps Font;
+    Property<std::string> Caption{changes_};
+    Property<Color> BackColor{changes_, kButtonFace};
+    Property<bool> Graphical{changes_, false};  // shows its BackColor
+    FontProps Font{changes_};
 };
 
 class ComboBox : public Control {
@@ -124,12 +138,15 @@ class ComboBox : public Control {
     void setListIndex(int index);
     const std::vector<std::string>& list() const { return items_; }
     int listCount() const { return static_cast<int>(items_.size()); }
-    void addItem(std::string item) { items_.push_back(std::move(item)); }
+    void addItem(std::string item) {
+        items_.push_back(std::move(item));
+        countChange();
+    }
     void clear();  // empties the list and the text
     // The index of the entry with exactly this text, or -1.
     int find(std::string_view text) const;
 
-    FontProps Font;
+    FontProps Font{changes_};
     std::function<void()> onChange;
 
   private:
@@ -150,8 +167,8 @@ class CheckBox : public Control {
     // Raises Click when the value changes.
     void setValue(int value);
 
-    std::string Caption;
-    FontProps Font;
+    Property<std::string> Caption{changes_};
+    FontProps Font{changes_};
 
   private:
     int value_ = 0;
@@ -170,8 +187,8 @@ class OptionButton : public Control {
     // group through onSelected.
     void setValue(bool value);
 
-    std::string Caption;
-    FontProps Font;
+    Property<std::string> Caption{changes_};
+    FontProps Font{changes_};
     std::function<void(OptionButton&)> onSelected;
 
   private:
@@ -184,12 +201,12 @@ class Label : public Control {
     ControlKind kind() const override { return ControlKind::Label; }
     std::optional<Value> get(std::string_view property, int arg) const override;
 
-    std::string Caption;
-    Color BackColor = kButtonFace;
-    Color ForeColor = 0x000000;
-    bool Transparent = true;
-    int Alignment = 0;  // 0 left, 1 right, 2 centre
-    FontProps Font;
+    Property<std::string> Caption{changes_};
+    Property<Color> BackColor{changes_, kButtonFace};
+    Property<Color> ForeColor{changes_, 0x000000};
+    Property<bool> Transparent{changes_, true};
+    Property<int> Alignment{changes_, 0};  // 0 left, 1 right, 2 centre
+    FontProps Font{changes_};
 };
 
 // A group box with a caption; drawn, never clicked.
@@ -199,7 +216,7 @@ class Frame : public Control {
     ControlKind kind() const override { return ControlKind::Frame; }
     std::optional<Value> get(std::string_view property, int arg) const override;
 
-    std::string Caption;
+    Property<std::string> Caption{changes_};
 };
 
 class Shape : public Control {
@@ -209,11 +226,11 @@ class Shape : public Control {
     ControlKind kind() const override { return ControlKind::Shape; }
     std::optional<Value> get(std::string_view property, int arg) const override;
 
-    Form ShapeForm = Form::Rectangle;
-    bool Filled = false;  // FillStyle solid
-    Color FillColor = 0x000000;
-    bool Bordered = true;
-    Color BorderColor = 0x000000;
+    Property<Form> ShapeForm{changes_, Form::Rectangle};
+    Property<bool> Filled{changes_, false};  // FillStyle solid
+    Property<Color> FillColor{changes_, 0x000000};
+    Property<bool> Bordered{changes_, true};
+    Property<Color> BorderColor{changes_, 0x000000};
 };
 
 class Line : public Control {
@@ -222,9 +239,9 @@ class Line : public Control {
     ControlKind kind() const override { return ControlKind::Line; }
     std::optional<Value> get(std::string_view property, int arg) const override;
 
-    int X1 = 0, Y1 = 0, X2 = 0, Y2 = 0;
-    Color BorderColor = 0x000000;
-    int BorderWidth = 1;
+    Property<int> X1{changes_, 0}, Y1{changes_, 0}, X2{changes_, 0}, Y2{changes_, 0};
+    Property<Color> BorderColor{changes_, 0x000000};
+    Property<int> BorderWidth{changes_, 1};
 };
 
 class Image : public Control {
@@ -233,11 +250,12 @@ class Image : public Control {
     ControlKind kind() const override { return ControlKind::Image; }
     std::optional<Value> get(std::string_view property, int arg) const override;
 
-    std::string Picture;  // a file name in the data directory
+    Property<std::string> Picture{changes_};  // a file name in the data directory
     // Instead of a file: a picture of the program's window of this name, of the part of its
     // client area given in twips (a width of 0: all of it). Only a toolkit can take it.
-    std::string PictureOf;
-    int PictureLeft = 0, PictureTop = 0, PictureWidth = 0, PictureHeight = 0;
+    Property<std::string> PictureOf{changes_};
+    Property<int> PictureLeft{changes_, 0}, PictureTop{changes_, 0}, PictureWidth{changes_, 0},
+        PictureHeight{changes_, 0};
 };
 
 class RichTextBox : public Control {
@@ -256,9 +274,16 @@ class RichTextBox : public Control {
     // The formatted text last set, or nullptr while the box holds plain text.
     const RichDocument* document() const { return document_ ? &*document_ : nullptr; }
 
-    int SelStart = 0;
-    bool Locked = false;
-    FontProps Font;
+    Property<int> SelStart{changes_, 0};
+    // A stretch of the text shown marked, such as a found word; the caret stays at SelStart.
+    struct Range {
+        int start = 0;
+        int length = 0;  // 0: nothing marked
+        bool operator==(const Range&) const = default;
+    };
+    Property<Range> highlight{changes_};
+    Property<bool> Locked{changes_, false};
+    FontProps Font{changes_};
     std::function<void()> onChange;
 
   private:
@@ -281,8 +306,8 @@ class MenuItem : public Control {
         return *this;
     }
 
-    std::string Caption;
-    bool Checked = false;
+    Property<std::string> Caption{changes_};
+    Property<bool> Checked{changes_, false};
     std::string Shortcut;  // "Ctrl+L", "F1"
     std::vector<MenuItem*> items;
 };

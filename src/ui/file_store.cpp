@@ -7,8 +7,8 @@
 
 namespace ui {
 
-void FileStore::fail(int number) const {
-    lastError_ = {number, std::strerror(number)};
+void FileStore::fail(int number, disk::Fault fault) const {
+    lastError_ = {number, std::strerror(number), fault};
 }
 
 bool DiskFiles::exists(const std::string& path) const {
@@ -16,7 +16,10 @@ bool DiskFiles::exists(const std::string& path) const {
 }
 
 std::optional<std::size_t> DiskFiles::length(const std::string& path) const {
-    return disk::length(path);
+    errno = 0;
+    std::optional<std::size_t> bytes = disk::length(path);
+    if (!bytes) fail(errno != 0 ? errno : EIO);
+    return bytes;
 }
 
 std::optional<std::string> DiskFiles::read(const std::string& path) const {
@@ -28,9 +31,22 @@ std::optional<std::string> DiskFiles::read(const std::string& path) const {
 
 bool DiskFiles::replace(const std::string& path, const std::string& content) {
     errno = 0;
-    if (disk::replace(path, content)) return true;
-    fail(errno != 0 ? errno : EIO);
+    disk::Fault fault = disk::Fault::None;
+    if (disk::replace(path, content, &fault)) return true;
+    fail(errno != 0 ? errno : EIO, fault);
     return false;
+}
+
+bool DiskFiles::copy(const std::string& from, const std::string& to) {
+    errno = 0;
+    disk::Fault fault = disk::Fault::None;
+    if (disk::copy(from, to, &fault)) return true;
+    fail(errno != 0 ? errno : EIO, fault);
+    return false;
+}
+
+void DiskFiles::removeTemporaries(const std::string& path) {
+    disk::removeTemporaries(path);
 }
 
 bool MemoryFiles::exists(const std::string& path) const {
@@ -39,7 +55,10 @@ bool MemoryFiles::exists(const std::string& path) const {
 
 std::optional<std::size_t> MemoryFiles::length(const std::string& path) const {
     const auto it = files.find(path);
-    if (it == files.end()) return std::nullopt;
+    if (it == files.end()) {
+        fail(ENOENT);
+        return std::nullopt;
+    }
     return it->second.size();
 }
 
@@ -57,19 +76,31 @@ bool MemoryFiles::replace(const std::string& path, const std::string& content) {
     std::size_t used = 0;
     for (const auto& [name, text] : files) used += text.size();
     if (content.size() > capacity || used > capacity - content.size()) {
-        fail(ENOSPC);
+        fail(ENOSPC, disk::Fault::Write);
         return false;
     }
     if (failWrite) {
-        fail(EIO);
+        fail(EIO, disk::Fault::Write);
         return false;
     }
     if (failRename) {
-        fail(EACCES);
+        fail(EACCES, disk::Fault::Write);
         return false;
     }
     files[path] = content;
     return true;
+}
+
+bool MemoryFiles::copy(const std::string& from, const std::string& to) {
+    const std::optional<std::string> content = read(from);
+    return content && replace(to, *content);
+}
+
+void MemoryFiles::removeTemporaries(const std::string& path) {
+    std::erase_if(files, [&path](const auto& entry) {
+        const std::string& name = entry.first;
+        return name.size() == path.size() + 7 && name.starts_with(path + ".");
+    });
 }
 
 }  // namespace ui

@@ -9,12 +9,16 @@
 #include <optional>
 #include <string>
 
+#include "ui/disk.h"
+
 namespace ui {
 
-// Why the last write failed: the system's error number and its text.
+// Why the last write failed: the system's error number and its text, and for a replace which
+// part of it failed.
 struct FileError {
     int number = 0;
     std::string description;
+    disk::Fault fault = disk::Fault::None;
 };
 
 class FileStore {
@@ -25,10 +29,14 @@ class FileStore {
     virtual std::optional<std::string> read(const std::string& path) const = 0;
     // Replaces the file atomically: on any failure the old file is left as it was.
     virtual bool replace(const std::string& path, const std::string& content) = 0;
+    // Copies a file byte for byte, the copy being replaced as by replace().
+    virtual bool copy(const std::string& from, const std::string& to) = 0;
+    // Removes what replacing `path` left behind in a process that was killed meanwhile.
+    virtual void removeTemporaries(const std::string& path) = 0;
     const FileError& lastError() const { return lastError_; }
 
   protected:
-    void fail(int number) const;
+    void fail(int number, disk::Fault fault = disk::Fault::None) const;
     mutable FileError lastError_;  // reads are const and fail too
 };
 
@@ -39,6 +47,8 @@ class DiskFiles : public FileStore {
     std::optional<std::size_t> length(const std::string& path) const override;
     std::optional<std::string> read(const std::string& path) const override;
     bool replace(const std::string& path, const std::string& content) override;
+    bool copy(const std::string& from, const std::string& to) override;
+    void removeTemporaries(const std::string& path) override;
 };
 
 // Files as a map from path to content, with the faults a disk can have.
@@ -48,6 +58,9 @@ class MemoryFiles : public FileStore {
     std::optional<std::size_t> length(const std::string& path) const override;
     std::optional<std::string> read(const std::string& path) const override;
     bool replace(const std::string& path, const std::string& content) override;
+    bool copy(const std::string& from, const std::string& to) override;
+    // Removes the entries named as `path` plus "." and six characters.
+    void removeTemporaries(const std::string& path) override;
 
     std::map<std::string, std::string> files;
     // The bytes the store holds in all: a write that would need more fails as a full disk.

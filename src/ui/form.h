@@ -32,8 +32,8 @@ class Form {
     // The close box: runs onClose, or hides the window when the form sets none.
     void closeBox();
     std::function<void()> onClose;
-    // Escape in the window does what its close box does: set by the small windows whose close box
-    // only leaves them, never by one that holds the user's work.
+    // Escape in the window does what its close box does, with whatever the close box asks: set by
+    // the secondary windows; the main window, which Escape must not end, leaves it unset.
     bool EscapeCloses = false;
     // The navigation keys no control took (the arrows, Page Up and Down, Home, End, by their
     // window-system numbers 33 to 40) and Enter (13), for a window that moves a choice by them.

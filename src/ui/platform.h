@@ -63,7 +63,11 @@ class Platform {
     virtual std::optional<std::string> readFile(const std::string& path) const = 0;
     // Replaces the file atomically: on any failure the old file is left as it was.
     virtual bool writeFile(const std::string& path, const std::string& content) = 0;
-    // Why the last failed readFile or writeFile failed.
+    // Copies a file byte for byte, the copy being replaced as writeFile replaces a file.
+    virtual bool copyFile(const std::string& from, const std::string& to) = 0;
+    // Removes the temporary files that writing that file left when the program was killed.
+    virtual void removeTemporaries(const std::string& path) = 0;
+    // Why the last failed fileLength, readFile, writeFile or copyFile failed.
     virtual FileError lastFileError() const = 0;
     virtual std::string currentDirectory() const = 0;
     // Where the installed program keeps its own files (the help file), in the order to look; the

@@ -81,4 +81,12 @@ bool RecordingPlatform::writeFile(const std::string& path, const std::string& co
     return files_->replace(resolve(path), content);
 }
 
+bool RecordingPlatform::copyFile(const std::string& from, const std::string& to) {
+    return files_->copy(resolve(from), resolve(to));
+}
+
+void RecordingPlatform::removeTemporaries(const std::string& path) {
+    files_->removeTemporaries(resolve(path));
+}
+
 }  // namespace ui

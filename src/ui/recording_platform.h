@@ -31,6 +31,8 @@ class RecordingPlatform : public Platform {
     std::optional<std::size_t> fileLength(const std::string& path) const override;
     std::optional<std::string> readFile(const std::string& path) const override;
     bool writeFile(const std::string& path, const std::string& content) override;
+    bool copyFile(const std::string& from, const std::string& to) override;
+    void removeTemporaries(const std::string& path) override;
     FileError lastFileError() const override { return files_->lastError(); }
     // Puts a store other than the disk behind the file requests (paths stay absolute).
     void useFiles(FileStore& store) { files_ = &store; }

@@ -27,8 +27,13 @@ class Sound {
     virtual ~Sound() = default;
     // Starts the phrase and returns at once.
     virtual SoundResult play(const Phrase& phrase) = 0;
-    // Uses this SoundFont file from now on; false when it cannot be loaded.
+    // Uses this SoundFont file from now on; false when it is no SoundFont.
     virtual bool useSoundFont(const std::string& path) = 0;
+    // The audio output to play through from the next phrase on: an id of sound/audio_outputs.h,
+    // or empty for the first that opens.
+    virtual void chooseOutput(const std::string& output) = 0;
+    // The id of the output playing now; empty while none is open.
+    virtual std::string outputInUse() const = 0;
 };
 
 class RecordingSound : public Sound {
@@ -41,11 +46,15 @@ class RecordingSound : public Sound {
         fonts.push_back(path);
         return fontLoads;
     }
+    void chooseOutput(const std::string& output) override { chosenOutput = output; }
+    std::string outputInUse() const override { return inUse; }
 
     SoundResult result = SoundResult::Played;
     bool fontLoads = true;
     std::vector<Phrase> phrases;
     std::vector<std::string> fonts;
+    std::string chosenOutput;
+    std::string inUse;
 };
 
 }  // namespace ui

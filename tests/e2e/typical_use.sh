@@ -4,6 +4,8 @@
 # and its question; "Done!  Lets View"; "Save Chord Text File" through the save dialog; File >
 # Exit. A second start reads the data file back and leaves it as it is. The saved page and the
 # data file are compared byte for byte with the golden files; a screenshot is saved at every step.
+# Nothing waits a fixed time: each step waits, within a deadline, for the window, menu, file or
+# screen it needs.
 # Usage: typical_use.sh BUILD-DIR GEOMETRY-TOOL SHOTS-DIR   (exit 77: skipped, tools missing)
 set -u
 
@@ -38,15 +40,66 @@ mkdir -p "$work/home" "$shots"
 cd "$work/home" || exit 1
 printf 'Harmovel:       GUITAR;00 72 4 801 3 6000 0;\r\n' >harmovel.txt
 
+# Waits up to a minute for a command to succeed, the program staying up meanwhile.
+wait_for() {
+    what=$1
+    shift
+    for _ in $(seq 1 600); do
+        "$@" && return 0
+        kill -0 "$pid" 2>/dev/null || fail "the program ended while waiting for $what"
+        sleep 0.1
+    done
+    fail "gave up waiting for $what"
+}
+
+# Whether a menu of the window $1 is open: the program shows a window just below the window's
+# menu bar, where the first menu drops down, and taller than a tooltip.
+menu_open() {
+    eval "$(xdotool getwindowgeometry --shell "$1")"
+    top=$Y left=$X
+    for w in $(xdotool search --onlyvisible --class harmovel 2>/dev/null); do
+        [ "$w" = "$1" ] && continue
+        eval "$(xdotool getwindowgeometry --shell "$w")"
+        [ "$X" -ge "$left" ] && [ "$X" -le $((left + 40)) ] && [ "$Y" -gt "$top" ] &&
+            [ "$Y" -le $((top + 40)) ] && [ "$HEIGHT" -gt 30 ] && return 0
+    done
+    return 1
+}
+
+# The program's message box, titled with its name as a tooltip is, but taller: its id.
+message_box() {
+    for w in $(xdotool search --onlyvisible --name '^harmovel$' 2>/dev/null); do
+        eval "$(xdotool getwindowgeometry --shell "$w")"
+        [ "$HEIGHT" -gt 50 ] && { echo "$w"; return 0; }
+    done
+    return 1
+}
+no_message_box() {
+    ! message_box >/dev/null
+}
+
+# The screen once two captures in a row agree: the program has drawn what it was asked to.
+capture() {
+    import -window root "$1" || fail "no screenshot"
+}
+screen_settled() {
+    capture "$work/next.png"
+    cmp -s "$work/next.png" "$work/last.png" && return 0
+    mv "$work/next.png" "$work/last.png"
+    return 1
+}
+
 step=0
 shot() {
     step=$((step + 1))
-    import -window root "$shots/$(printf '%02d' "$step")-$1.png" || fail "no screenshot"
+    capture "$work/last.png"
+    wait_for "the screen to settle before the screenshot $1" screen_settled
+    cp "$work/last.png" "$shots/$(printf '%02d' "$step")-$1.png"
 }
 
 # The window whose name contains $1, once it is shown.
 find_window() {
-    for _ in $(seq 1 50); do
+    for _ in $(seq 1 200); do
         w=$(xdotool search --onlyvisible --name "$1" 2>/dev/null | head -n 1)
         [ -n "$w" ] && { echo "$w"; return 0; }
         kill -0 "$pid" 2>/dev/null || return 1
@@ -71,26 +124,43 @@ click() {
     set -- $("$geometry" "$form" "$control" $index) || fail "no control $control"
     xdotool mousemove "$((left + $1 + $3 / 2))" "$((top + $2 + $4 / 2))" click 1 ||
         fail "xdotool could not click"
-    sleep 0.4
     kill -0 "$pid" 2>/dev/null || fail "the program ended after a click on $control"
+}
+
+# Opens the first menu of a window's menu bar, once it is shown.
+open_menu() {
+    eval "$(xdotool getwindowgeometry --shell "$1")"
+    xdotool mousemove "$((X + 18))" "$((Y + 10))" click 1
+    wait_for "the menu to open" menu_open "$1"
 }
 
 # Opens the first menu of a window's menu bar and chooses its item number $2 (from 1) by keys.
 menu_item() {
-    eval "$(xdotool getwindowgeometry --shell "$1")"
-    xdotool mousemove "$((X + 18))" "$((Y + 10))" click 1
-    sleep 0.4
+    open_menu "$1"
     i=0
     while [ "$i" -lt "$2" ]; do xdotool key Down; i=$((i + 1)); done
     xdotool key Return
-    sleep 0.5
 }
 
 start_program() {
     "$program" >"$work/out.txt" 2>&1 &
     pid=$!
     main=$(find_window "keyboard and strings") || fail "the main window did not appear"
-    sleep 0.5
+}
+
+# File > "Exit (Quit Program)", the last item: Up from the top wraps to it. The program must end
+# by itself within the deadline.
+exit_program() {
+    xdotool windowfocus "$main" 2>/dev/null
+    open_menu "$main"
+    [ -n "${1:-}" ] && shot "$1"
+    xdotool key Up Return
+    for _ in $(seq 1 300); do kill -0 "$pid" 2>/dev/null || break; sleep 0.2; done
+    kill -0 "$pid" 2>/dev/null && fail "the program did not end at File > Exit"
+    wait "$pid"
+    status=$?
+    pid=
+    [ "$status" = 0 ] || fail "the program ended with status $status"
 }
 
 start_program
@@ -101,19 +171,24 @@ for key in 0 4 7; do click harmovel "$main" key "$key"; done
 shot c-major
 
 # F5 plays the chord: the devices module opens now. Without audio output or a SoundFont the
-# program says so in a box of its own, closed with Return.
+# program says so in a box of its own, closed with Return. Nothing shows that a chord sounds, so
+# "chord cam" is clicked behind the key: either its question comes (the key was handled), or
+# the box came first and took the click, and "chord cam" is clicked again once it is closed.
 xdotool key F5
-sleep 1.5
-kill -0 "$pid" 2>/dev/null || fail "the program ended when the chord was played"
+click harmovel "$main" cordcam
+question_or_box() {
+    [ -n "$(xdotool search --onlyvisible --name "Keyboard or Stringed Instrument" 2>/dev/null)" ] ||
+        message_box >/dev/null
+}
+wait_for "the chord played" question_or_box
 shot played
-box=$(xdotool search --onlyvisible --name '^harmovel$' 2>/dev/null | head -n 1)
-if [ -n "$box" ]; then
+if box=$(message_box); then
     xdotool windowfocus "$box" key Return
-    sleep 0.5
+    wait_for "the sound box to close" no_message_box
+    click harmovel "$main" cordcam
 fi
 grep -q 'no sound and no MIDI input' "$work/out.txt" && fail "the devices module did not open"
 
-click harmovel "$main" cordcam
 question=$(find_window "Keyboard or Stringed Instrument") || fail "no question window"
 shot question
 click camquestion "$question" cmdguitar
@@ -129,22 +204,14 @@ dialog=$(find_window "Save") || fail "no save dialog"
 shot save-dialog
 xdotool type --delay 20 "$work/home/page.txt"
 xdotool key Return
-sleep 0.8
-[ -f page.txt ] || fail "the page was not saved"
+dialog_closed() { [ -z "$(xdotool search --onlyvisible --name "Save" 2>/dev/null)" ]; }
+wait_for "the save dialog to close" dialog_closed
+# The page is written through a temporary file and a rename: once it is there, it is whole.
+saved() { [ -f page.txt ]; }
+wait_for "the page to be saved" saved
 shot saved
 
-# File > "Exit (Quit Program)", the last item: Up from the top wraps to it.
-xdotool windowfocus "$main" 2>/dev/null
-eval "$(xdotool getwindowgeometry --shell "$main")"
-xdotool mousemove "$((X + 18))" "$((Y + 10))" click 1
-sleep 0.4
-shot file-menu
-xdotool key Up Return
-for _ in $(seq 1 50); do kill -0 "$pid" 2>/dev/null || break; sleep 0.2; done
-kill -0 "$pid" 2>/dev/null && fail "the program did not end at File > Exit"
-wait "$pid"
-status=$?
-[ "$status" = 0 ] || fail "the program ended with status $status"
+exit_program file-menu
 
 cmp page.txt "$here/golden/page.txt" || fail "the saved page differs from the golden one"
 cmp harmovel.txt "$here/golden/harmovel.txt" || fail "the data file differs from the golden one"
@@ -153,12 +220,7 @@ cmp harmovel.txt "$here/golden/harmovel.txt" || fail "the data file differs from
 touch -d '2000-01-01' harmovel.txt
 start_program
 shot second-start
-eval "$(xdotool getwindowgeometry --shell "$main")"
-xdotool mousemove "$((X + 18))" "$((Y + 10))" click 1
-sleep 0.4
-xdotool key Up Return
-for _ in $(seq 1 50); do kill -0 "$pid" 2>/dev/null || break; sleep 0.2; done
-wait "$pid" || fail "the second run ended with status $?"
+exit_program
 [ "$(stat -c %Y harmovel.txt)" = "$(date -d '2000-01-01' +%s)" ] ||
     fail "the second run rewrote a data file it should have read back unchanged"
 cmp harmovel.txt "$here/golden/harmovel.txt" || fail "the data file changed on the second run"

@@ -15,7 +15,9 @@ for f in bin/harmovel lib/harmovel/harmovel-devices.so lib/harmovel/harmovel-pri
          share/harmovel/helpmc.rtf share/harmovel/harmovel.txt \
          share/applications/$id.desktop share/metainfo/$id.metainfo.xml \
          share/icons/hicolor/scalable/apps/harmovel.svg \
-         share/icons/hicolor/256x256/apps/harmovel.png; do
+         share/icons/hicolor/256x256/apps/harmovel.png \
+         share/man/man1/harmovel.1.gz share/man/man1/harmovel-chord.1.gz \
+         share/doc/harmovel/copyright share/doc/harmovel/changelog.Debian.gz; do
   [ -f "$stage/usr/$f" ] || { echo "not installed: $f"; exit 1; }
 done
 

@@ -3,12 +3,19 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QKeyEvent>
 #include <QLineEdit>
+#include <QMainWindow>
+#include <QMenu>
+#include <QMenuBar>
 #include <QSignalSpy>
 #include <QTest>
+#include <QTextEdit>
+#include <QToolTip>
 
 #include "ui/qt/binding.h"
 #include "ui/qt/fonts.h"
+#include "ui/qt/latin1_input.h"
 
 namespace {
 
@@ -28,19 +35,26 @@ class TestForm : public ui::Form {
         check.Top = 1050;
         check.Width = 2400;
         check.Height = 315;
+        page.Top = 1500;
+        page.Width = 2400;
+        page.Height = 600;
         add(box);
+        add(page);
         add(close);
         add(check);
         mark.Caption = "Mark";
         menu.Caption = "Menu";
+        rhythm.Caption = "R&B";
         menu.add(mark);
+        menu.add(rhythm);
         addMenu(menu);
         registerMenu(menu);
     }
     ui::TextBox box{"box"};
+    ui::RichTextBox page{"page"};
     ui::CommandButton close{"close"};
     ui::CheckBox check{"check"};
-    ui::MenuItem menu{"menu"}, mark{"mark"};
+    ui::MenuItem menu{"menu"}, mark{"mark"}, rhythm{"rhythm"};
 };
 
 class TestApp : public ui::Application {
@@ -75,6 +89,57 @@ TEST_F(BindingTest, TypedTextThatChangeRejectsIsPutBack) {
     QTest::keyClicks(edit, "x");
     EXPECT_EQ(app.form->box.text(), "kept");
     EXPECT_EQ(edit->text(), "kept");
+}
+
+// Key presses as a keyboard of any layout sends them, one per character.
+void typeKeys(QWidget* w, const QString& text) {
+    for (QChar c : text) {
+        QKeyEvent press(QEvent::KeyPress, Qt::Key_unknown, Qt::NoModifier, QString(c));
+        QApplication::sendEvent(w, &press);
+        QKeyEvent release(QEvent::KeyRelease, Qt::Key_unknown, Qt::NoModifier, QString(c));
+        QApplication::sendEvent(w, &release);
+    }
+}
+
+// What Latin-1 cannot hold is refused visibly, by name, and the rest of a paste or of the typed
+// keys is kept.
+TEST_F(BindingTest, ATextBoxKeepsWhatLatin1HoldsAndNamesWhatItRefuses) {
+    auto* edit = qobject_cast<QLineEdit*>(binding.widget(app.form->box));
+    ASSERT_NE(edit, nullptr);
+    const struct {
+        const char* name;
+        void (*enter)(QLineEdit*);
+        const char* kept;
+        const char* refused;
+    } cases[] = {
+        {"pasted", [](QLineEdit* e) { e->insert(QString::fromUtf8("Бузуки € Zoë")); }, "  Zoë",
+         "Бузуки€"},
+        {"typed", [](QLineEdit* e) { typeKeys(e, QString::fromUtf8("aжbы")); }, "ab", "жы"},
+    };
+    for (const auto& c : cases) {
+        app.form->box.setText("");
+        binding.sync();
+        QToolTip::hideText();
+        ASSERT_TRUE(QTest::qWaitFor([] { return !QToolTip::isVisible(); }));
+        c.enter(edit);
+        binding.sync();
+        EXPECT_EQ(edit->text(), QString::fromUtf8(c.kept)) << c.name;
+        EXPECT_EQ(app.form->box.text(), QString::fromUtf8(c.kept).toLatin1().toStdString())
+            << c.name;
+        EXPECT_EQ(QToolTip::text(), ui::qt::refusalText(QString::fromUtf8(c.refused))) << c.name;
+    }
+}
+
+TEST_F(BindingTest, APageKeepsWhatLatin1HoldsOfAPasteAndNamesWhatItRefuses) {
+    auto* edit = qobject_cast<QTextEdit*>(binding.widget(app.form->page));
+    ASSERT_NE(edit, nullptr);
+    QToolTip::hideText();
+    ASSERT_TRUE(QTest::qWaitFor([] { return !QToolTip::isVisible(); }));
+    edit->insertPlainText(QString::fromUtf8("C♯ major €\nZoë"));
+    binding.sync();
+    EXPECT_EQ(edit->toPlainText(), QString::fromUtf8("C major \nZoë"));
+    EXPECT_EQ(app.form->page.text(), "C major \nZo\xEB");
+    EXPECT_EQ(QToolTip::text(), ui::qt::refusalText(QString::fromUtf8("♯€")));
 }
 
 // A check box takes a click anywhere in its place, not only on its mark and caption.
@@ -112,6 +177,33 @@ TEST_F(BindingTest, MenuCheckFollowsTheModelNotTheClick) {
     EXPECT_TRUE(mark->isChecked());
     mark->trigger();  // stays checked: a click on a checkable action must not clear it
     EXPECT_TRUE(mark->isChecked());
+}
+
+// Each item has a letter of its own caption, chosen again as captions change; the caption reads
+// back as the model has it, a literal ampersand included; F10 opens the first menu.
+TEST_F(BindingTest, MenusHaveLettersThatTheCaptionsDoNotShow) {
+    QAction* mark = binding.action(app.form->mark);
+    QAction* rhythm = binding.action(app.form->rhythm);
+    ASSERT_TRUE(mark && rhythm);
+    EXPECT_EQ(binding.action(app.form->menu)->text(), "&Menu");
+    EXPECT_EQ(mark->text(), "&Mark");
+    EXPECT_EQ(rhythm->text(), "&R&&B");
+    EXPECT_EQ(binding.readBack(app.form->rhythm, "Caption", -1), ui::Value{std::string("R&B")});
+
+    app.form->mark.Caption = "Rhythm";
+    binding.sync();
+    EXPECT_EQ(mark->text(), "&Rhythm");
+    EXPECT_EQ(rhythm->text(), "R&&&B");
+    EXPECT_EQ(binding.readBack(app.form->rhythm, "Caption", -1), ui::Value{std::string("R&B")});
+    EXPECT_EQ(binding.readBack(app.form->mark, "Caption", -1), ui::Value{std::string("Rhythm")});
+
+    auto* window = qobject_cast<QMainWindow*>(binding.window(*app.form));
+    ASSERT_NE(window, nullptr);
+    window->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(window));
+    QTest::keyClick(window, Qt::Key_F10);
+    EXPECT_EQ(window->menuBar()->activeAction(), binding.action(app.form->menu));
+    if (QMenu* open = binding.action(app.form->menu)->menu()) open->close();
 }
 
 TEST_F(BindingTest, WindowClosedFromItsOwnButtonGoesSafely) {

@@ -2,11 +2,15 @@
 // typed and the caret stays where the typing left it, whatever the program does meanwhile.
 #include <gtest/gtest.h>
 
+#include <QAction>
 #include <QComboBox>
 #include <QKeyEvent>
 #include <QLineEdit>
+#include <QRegularExpression>
 #include <QTest>
 #include <filesystem>
+#include <functional>
+#include <set>
 
 #include "program/program.h"
 #include "ui/qt/binding.h"
@@ -102,6 +106,28 @@ TEST_F(MainWindowTest, ACharacterBeyondLatin1IsRefused) {
     EXPECT_EQ(edit->text(), QString::fromUtf8("abcd\u00E9"));
     EXPECT_EQ(capo.text(), "abcd\xE9");
     EXPECT_EQ(edit->cursorPosition(), 5);
+}
+
+}  // namespace
+
+namespace {
+
+// Every menu and item of the main window has a keyboard letter, none twice within one menu.
+TEST_F(MainWindowTest, EveryMenuAndItemHasALetterOfItsOwn) {
+    std::function<void(const std::vector<ui::MenuItem*>&, const std::string&)> check =
+        [&](const std::vector<ui::MenuItem*>& menu, const std::string& where) {
+            std::set<QChar> letters;
+            for (const ui::MenuItem* item : menu) {
+                if (item->isSeparator() || item->Caption.empty()) continue;  // unused port slots
+                const QString text = binding.action(*item)->text();
+                const qsizetype at = text.indexOf(QRegularExpression("&[^&]"));
+                ASSERT_GE(at, 0) << where << ": " << item->Caption;
+                EXPECT_TRUE(letters.insert(text[at + 1].toLower()).second)
+                    << where << ": " << item->Caption << " shares its letter";
+                check(item->items, item->Caption);
+            }
+        };
+    check(program.main().menuBar(), "the menu bar");
 }
 
 }  // namespace

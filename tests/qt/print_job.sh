@@ -1,7 +1,8 @@
 #!/bin/sh
 # The real print job, end to end: a private CUPS daemon with a cups-pdf printer as the default
 # prints the chord page that harmovel_print_job clicks together, and the PDF that arrives must
-# hold the page's lines with their margins, in a fixed-pitch font. Then, with no CUPS server at
+# hold the page's lines with their margins, in a fixed-pitch font, on the printer's own paper
+# (Letter), from a job titled "harmovel chords". Then, with no CUPS server at
 # all, the same page is saved as a PDF through the program's save dialog and checked alike.
 # Usage: print_job.sh PATH-TO-HARMOVEL_PRINT_JOB. Exit 77: skipped (tools or daemon missing).
 set -u
@@ -82,6 +83,8 @@ for _ in $(seq 1 25); do
 done
 [ -n "$added" ] || fail "cannot add the PDF printer: $(cat "$work/log/lpadmin.err")"
 lpadmin -d HarmovelPDF || fail "cannot make the PDF printer the default"
+# The printer's own paper is Letter, which is no toolkit's or locale's default here.
+lpadmin -p HarmovelPDF -o PageSize=Letter || fail "cannot give the PDF printer Letter paper"
 
 # The page's lines as pdftotext -layout reads them back: the words of every line, and the second
 # diagram of the row starting in one column on all six string lines (the columns stand straight).
@@ -117,6 +120,8 @@ check_printed() {
     pdf=$1
     pages=$(pdfinfo "$pdf" | awk '/^Pages:/ { print $2 }')
     [ "$pages" = 1 ] || fail "$pdf has $pages pages"
+    pdfinfo "$pdf" | grep -q -E '^Page size: +612 x 792 pts' ||
+        fail "$pdf is not on the printer's Letter paper: $(pdfinfo "$pdf" | grep '^Page size')"
     count=$(lines "$pdf" | wc -l)
     [ "$count" = 10 ] || fail "$pdf holds $count lines of text, not 10"
     echo "print_job: $pdf arrived through the PDF printer"
@@ -131,10 +136,16 @@ QT_QPA_PLATFORM=offscreen timeout 30 "$job" || fail "the print job failed"
 pdf=
 for _ in $(seq 1 100); do
     pdf=$(find "$out" -name '*.pdf' -newer "$work/before" 2>/dev/null | head -n 1)
-    [ -n "$pdf" ] && sleep 0.5 && break
+    # The file is whole once the queue has finished the job.
+    [ -n "$pdf" ] && [ -z "$(lpstat -o 2>/dev/null)" ] && break
     sleep 0.2
 done
 [ -n "$pdf" ] || fail "no PDF arrived in $out: $(tail -n 5 "$work/log/error_log")"
+# cups-pdf names its file after the job's title.
+case "$(basename "$pdf")" in
+*harmovel_chords*) ;;
+*) fail "the print job is not titled \"harmovel chords\": it arrived as $(basename "$pdf")" ;;
+esac
 cp "$pdf" "$work/printed.pdf"
 rm -f "$pdf"
 check_printed "$work/printed.pdf"
@@ -144,6 +155,8 @@ CUPS_SERVER="$work/none.sock" QT_QPA_PLATFORM=offscreen timeout 30 "$job" "$work
     fail "the job without a printer failed"
 [ -s "$work/saved.pdf" ] || fail "no PDF was saved through the dialog"
 check "$work/saved.pdf"
+pdfinfo "$work/saved.pdf" | grep -q -E '^Title: +harmovel chords$' ||
+    fail "the saved PDF is not titled \"harmovel chords\""
 # For a look at the pages: HARMOVEL_KEEP_PDF=DIR keeps both PDFs there.
 [ -n "${HARMOVEL_KEEP_PDF:-}" ] && cp "$work/printed.pdf" "$work/saved.pdf" "$HARMOVEL_KEEP_PDF"
 echo "print_job: passed"

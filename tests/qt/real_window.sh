@@ -1,6 +1,7 @@
 # Shared by the real-window tests, sourced with the program's path as $1: runs the test inside a
 # fresh virtual X server, starts the program in an empty directory under the sanitizers' leak
-# suppressions, and offers clicks, keys, pixels and the exit through the File menu.
+# suppressions, and offers clicks, keys, pixels and the exit through the File menu. Nothing waits
+# a fixed time: each step waits for the state it needs, within a deadline.
 set -u
 
 program=${1:?usage: TEST.sh PATH-TO-HARMOVEL}
@@ -42,10 +43,36 @@ alive() {
     if grep -q "Sanitizer" "$work/out.txt"; then fail "a sanitizer reported $1"; fi
 }
 
-# The id of the first window whose name contains the text, waiting up to ten seconds.
+# Waits up to a minute for a command to succeed, the program staying up meanwhile.
+wait_for() {
+    what=$1
+    shift
+    for _ in $(seq 1 600); do
+        "$@" && return 0
+        alive "while waiting for $what"
+        sleep 0.1
+    done
+    fail "gave up waiting for $what"
+}
+
+# Whether a menu of the window $1 is open: the program shows a window just below the window's
+# menu bar, where the first menu drops down, and taller than a tooltip.
+menu_open() {
+    eval "$(xdotool getwindowgeometry --shell "$1")"
+    top=$Y left=$X
+    for w in $(xdotool search --onlyvisible --class harmovel 2>/dev/null); do
+        [ "$w" = "$1" ] && continue
+        eval "$(xdotool getwindowgeometry --shell "$w")"
+        [ "$X" -ge "$left" ] && [ "$X" -le $((left + 40)) ] && [ "$Y" -gt "$top" ] &&
+            [ "$Y" -le $((top + 40)) ] && [ "$HEIGHT" -gt 30 ] && return 0
+    done
+    return 1
+}
+
+# The id of the first window whose name contains the text, waiting up to forty seconds.
 find_window() {
     found=
-    for _ in $(seq 1 50); do
+    for _ in $(seq 1 200); do
         found=$(xdotool search --name "$1" 2>/dev/null | head -n 1)
         [ -n "$found" ] && break
         alive "while waiting for a window named like \"$1\""
@@ -56,7 +83,6 @@ find_window() {
 
 main_window=$(find_window "keyboard and strings")
 [ -n "$main_window" ] || fail "no window named like the main window appeared"
-sleep 0.5
 
 # The window holds the menu bar above the 689 x 553 client area; there is no window manager, so
 # the window's geometry is that of the window itself.
@@ -70,12 +96,22 @@ pixel() {
     import -window root "$work/screen.png" || fail "cannot capture the screen"
     convert "$work/screen.png" -format "%[pixel:p{$1,$2}]" info:
 }
+pixel_is() {
+    [ "$(pixel "$1" "$2")" = "$3" ]
+}
+pixel_is_not() {
+    [ "$(pixel "$1" "$2")" != "$3" ]
+}
 
-# Clicks at a point of the main window's client area (no --sync: the pointer may be there).
+# The screen's bare background, in its corner, until the main window is drawn over it.
+bare=$(pixel 1279 1023)
+wait_for "the main window to be drawn" pixel_is_not "$((client_left + 86))" "$((client_top + 105))" "$bare"
+
+# Clicks at a point of the main window's client area (no --sync: the pointer may be there). The
+# caller waits for what the click brings about.
 click() {
     xdotool mousemove "$((client_left + $1))" "$((client_top + $2))" click 1 ||
         fail "xdotool could not click"
-    sleep 0.5
     alive "after a click"
 }
 
@@ -83,9 +119,9 @@ click() {
 # with status 0 and without a sanitizer report.
 exit_program() {
     xdotool mousemove "$((client_left + 15))" "$((menu_top + 10))" click 1 || fail "no File menu"
-    sleep 0.5
+    wait_for "the File menu to open" menu_open "$main_window"
     xdotool key Up Return || fail "xdotool could not choose Exit"
-    for _ in $(seq 1 50); do
+    for _ in $(seq 1 200); do
         kill -0 "$pid" 2>/dev/null || break
         sleep 0.2
     done

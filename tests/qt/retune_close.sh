@@ -6,6 +6,12 @@
 test_name=retune_close
 . "$(dirname "$0")/real_window.sh"
 
+retune_closed() {
+    [ -z "$(xdotool search --name "Custom String Retune" 2>/dev/null)" ]
+}
+
+# The next round's click, and at the end the exit, come after the key in the program's queue: a
+# key that reached a window whose model is gone shows there as a sanitizer report or a crash.
 for round in 1 2 3 4 5 6 7 8 9 10; do
     # The nut cell of the bottom string, Text1(5), at design (1190, 6840) 325 x 285 twips.
     click 90 465
@@ -16,23 +22,16 @@ for round in 1 2 3 4 5 6 7 8 9 10; do
     # moves the focus onto one of its buttons, and a click on "no retune", at design
     # (1680, 2880) 2655 x 495, has a key press right behind it.
     xdotool windowfocus --sync "$retune" key Tab Tab || fail "xdotool could not press Tab"
-    sleep 0.2
     xdotool mousemove "$((X + 200))" "$((Y + HEIGHT - 301 + 208))" mousedown 1 ||
         fail "xdotool could not press the mouse button"
-    sleep 0.2
-    # Held while the button is released and the key pressed, the program finds both waiting, as
-    # when a user is quicker than it: the key was sent to the window the click then closes.
+    # Held while the button is released and the key pressed, the program finds them waiting
+    # (with the press, when it had not yet taken that), as when a user is quicker than it: the
+    # key was sent to the window the click then closes. X hands the events over in order.
     kill -STOP "$pid"
     xdotool mouseup 1 key a
     kill -CONT "$pid"
-    for _ in $(seq 1 25); do
-        [ -z "$(xdotool search --name "Custom String Retune" 2>/dev/null)" ] && break
-        sleep 0.2
-    done
-    sleep 0.3
+    wait_for "the retune window to close in round $round" retune_closed
     alive "in round $round"
-    [ -z "$(xdotool search --name "Custom String Retune" 2>/dev/null)" ] ||
-        fail "round $round: the retune window stayed open"
 done
 
 exit_program

@@ -47,11 +47,11 @@ alive() {
     if grep -q "Sanitizer" "$work/out.txt"; then fail "a sanitizer reported $1"; fi
 }
 
-# Waits up to twenty seconds for a command to succeed.
+# Waits up to a minute for a command to succeed, as a slow machine needs.
 wait_for() {
     what=$1
     shift
-    deadline=$(($(date +%s) + 20))
+    deadline=$(($(date +%s) + 60))
     while [ "$(date +%s)" -le "$deadline" ]; do
         "$@" && return 0
         alive "while waiting for $what"

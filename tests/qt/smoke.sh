@@ -12,13 +12,13 @@ key_x=$((client_left + 86))
 key_y=$((client_top + 105))
 before=$(pixel "$key_x" "$key_y")
 click 86 105
+wait_for "key C to change colour on a click ($before)" pixel_is_not "$key_x" "$key_y" "$before"
 marked=$(pixel "$key_x" "$key_y")
-[ "$marked" != "$before" ] || fail "key C did not change colour on a click ($before)"
 
 # "Reset" (key 25) at design (1920, 1800) 1995 x 495 twips: px (128, 120) 133 x 33.
 click 194 136
+wait_for "Reset to restore key C ($before)" pixel_is "$key_x" "$key_y" "$before"
 reset=$(pixel "$key_x" "$key_y")
-[ "$reset" = "$before" ] || fail "Reset did not restore key C ($reset, expected $before)"
 
 name=$(xdotool getwindowname "$main_window")
 [ "$name" = "$caption" ] || fail "the window shows \"$name\""

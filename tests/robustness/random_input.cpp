@@ -173,9 +173,12 @@ std::string broken(program::Program& p) {
 
 int main(int argc, char** argv) {
     const Options options = parse(argc, argv);
-    const fs::path dir =
-        fs::temp_directory_path() / ("harmovel-random-" + std::to_string(::getpid()));
-    fs::create_directories(dir);
+    std::string pattern = (fs::temp_directory_path() / "harmovel-random-XXXXXX").string();
+    if (!::mkdtemp(pattern.data())) {
+        std::perror("harmovel_random: mkdtemp");
+        return 1;
+    }
+    const fs::path dir = pattern;
     Monkey monkey(options.seed, writeFiles(dir));
     long runs = 0;
     for (long event = 0; event < options.events;) {

@@ -1,16 +1,13 @@
 #include "control_ref.h"
 
-#include <array>
 #include <charconv>
 #include <vector>
+
+#include "program/window_registry.h"
 
 namespace runner {
 
 namespace {
-
-constexpr std::array<std::string_view, 12> kWindows = {
-    "harmovel", "custom",      "arrange",  "frmretune", "mprint",   "printdialog",
-    "ccamera",  "camquestion", "helpinfo", "mhelp",     "frmAbout", "frmshapes"};
 
 // The properties a window itself has; any other part after a window name is a control.
 bool isWindowProperty(std::string_view name) {
@@ -59,9 +56,7 @@ bool parsePart(std::string_view text, Part& part, std::string& error) {
 }  // namespace
 
 bool isWindowName(std::string_view name) {
-    for (std::string_view w : kWindows)
-        if (w == name) return true;
-    return false;
+    return program::slotOf(name) >= 0;
 }
 
 std::string ControlRef::target() const {

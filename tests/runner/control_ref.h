@@ -22,7 +22,7 @@ struct ControlRef {
     std::string target() const;
 };
 
-// True for the program's window names.
+// True for the names of the program's windows, as its window registry lists them.
 bool isWindowName(std::string_view name);
 
 // Parses a reference, or explains in error why it is none.

@@ -5,8 +5,8 @@ namespace runner {
 namespace {
 
 // The platform's own reaction to a typed character in an editable box: characters it can show
-// are added, Backspace takes the last one away; a rich-text box also takes tabs and line breaks,
-// the latter in the line ends its text already uses.
+// are added, Backspace takes the last one away; a rich-text box also takes line breaks, in the
+// line ends its text already uses. Tab moves the focus on, in a rich-text box too.
 std::optional<std::string> typed(std::string text, int code, bool rich) {
     if (code == 8) {
         if (text.empty()) return std::nullopt;
@@ -15,7 +15,7 @@ std::optional<std::string> typed(std::string text, int code, bool rich) {
         return text;
     }
     if (rich && code == 13) return text + (text.find("\r\n") != std::string::npos ? "\r\n" : "\n");
-    const bool shown = (code >= 32 && code < 127) || code >= 160 || (rich && code == 9);
+    const bool shown = (code >= 32 && code < 127) || code >= 160;
     if (!shown) return std::nullopt;
     return text + static_cast<char>(code);
 }

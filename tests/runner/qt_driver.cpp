@@ -7,6 +7,7 @@
 #include <QComboBox>
 #include <QKeyEvent>
 #include <QLineEdit>
+#include <QMenu>
 #include <QStyle>
 #include <QStyleOptionButton>
 #include <QTest>
@@ -58,14 +59,14 @@ Qt::Key keyOf(int code) {
 }
 
 // One press and release of the key of a character, as the window system delivers it.
-void pressKey(QWidget* w, int code) {
+void pressKey(QWidget* w, int code, Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
     const Qt::Key key = keyOf(code);
     const QString text(QChar(static_cast<char16_t>(code)));
     QPointer<QWidget> target(w);
-    QKeyEvent press(QEvent::KeyPress, key, Qt::NoModifier, text);
+    QKeyEvent press(QEvent::KeyPress, key, modifiers, text);
     QCoreApplication::sendEvent(w, &press);
     if (!target) return;
-    QKeyEvent release(QEvent::KeyRelease, key, Qt::NoModifier, text);
+    QKeyEvent release(QEvent::KeyRelease, key, modifiers, text);
     QCoreApplication::sendEvent(w, &release);
 }
 
@@ -97,7 +98,12 @@ class QtDriver : public Driver {
 
     void click(ui::Control& c) override {
         if (c.kind() == ui::ControlKind::MenuItem) {
-            actionOf(static_cast<ui::MenuItem&>(c))->trigger();
+            QAction* a = actionOf(static_cast<ui::MenuItem&>(c));
+            // A submenu is opened, which is what a user's click does to it.
+            if (QMenu* sub = a->menu())
+                Q_EMIT sub->aboutToShow();
+            else
+                a->trigger();
         } else if (QWidget* w = binding_->widget(c)) {
             if (auto* box = qobject_cast<QComboBox*>(w)) w = box->lineEdit();
             const bool mark =
@@ -142,7 +148,9 @@ class QtDriver : public Driver {
             // A line break is one press of Enter, whichever line end the text writes.
             if (text[i] == '\r' && i + 1 < text.size() && text[i + 1] == '\n') continue;
             const int code = text[i] == '\n' ? 13 : static_cast<unsigned char>(text[i]);
-            pressKey(w, code);
+            // Tab moves the focus on from a rich-text box: Ctrl+Tab types the tab there.
+            const bool ctrlTab = code == 9 && qobject_cast<QTextEdit*>(w);
+            pressKey(w, code, ctrlTab ? Qt::ControlModifier : Qt::NoModifier);
         }
         settle();
     }
@@ -160,7 +168,13 @@ class QtDriver : public Driver {
     }
 
     void drag(ui::Control& source, ui::Control& target) override {
-        sendDrag(widgetOf(source), widgetOf(target));
+        QWidget* from = binding_->widget(source);
+        QWidget* onto = binding_->widget(target);
+        if (from && onto)
+            sendDrag(from, onto);
+        else
+            // A painted control has no widget of its own: the drop goes to the model, as a click.
+            binding_->drop(source, target);
         settle();
     }
 

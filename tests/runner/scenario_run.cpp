@@ -39,15 +39,17 @@ bool menuPath(const ui::MenuItem& top, const ui::Control& item,
 }
 
 // Scenario files are UTF-8; the program holds Latin-1. Every text of a statement is converted
-// once, here, so that each statement compares and types the program's own bytes.
+// once, here, so that each statement compares and types the program's own bytes; file names are
+// the system's bytes and stay UTF-8.
 bool toLatin1(std::string& text) {
     std::optional<std::string> bytes = theory::utf8ToLatin1(text);
     if (bytes) text = std::move(*bytes);
     return bytes.has_value();
 }
 
+// A file name stays as the system spells it, in UTF-8: only its characters must be Latin-1's.
 bool toLatin1(Statement& s) {
-    bool ok = toLatin1(s.text) && toLatin1(s.name);
+    bool ok = toLatin1(s.text) && theory::utf8ToLatin1(s.name).has_value();
     if (s.title) ok = ok && toLatin1(*s.title);
     if (s.value.kind != Token::Kind::Number) ok = ok && toLatin1(s.value.text);
     return ok;

@@ -6,9 +6,9 @@
 
 #include <algorithm>
 #include <cmath>
+#include <filesystem>
 #include <numbers>
 
-#include "devices/soundfonts.h"
 #include "sound/phrases.h"
 
 namespace {
@@ -35,9 +35,9 @@ double goertzel(const std::vector<float>& x, std::size_t first, std::size_t n, d
 
 struct FluidRender : ::testing::Test {
     void SetUp() override {
-        const std::optional<std::string> found = devices::findsoundfont();
-        if (!found) GTEST_SKIP() << "no General MIDI SoundFont installed";
-        font = *found;
+        // The cases are judged against the balance of this one SoundFont's instruments.
+        font = "/usr/share/sounds/sf2/TimGM6mb.sf2";
+        if (!std::filesystem::exists(font)) GTEST_SKIP() << font << " is missing";
     }
     std::string font;
 };

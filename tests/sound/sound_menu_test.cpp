@@ -88,11 +88,33 @@ TEST_F(SoundFixture, NoAudioIsToldOnceAndTheProgramGoesOn) {
     EXPECT_EQ(m().note[1].text(), "G");
 }
 
-TEST_F(SoundFixture, AChosenSoundFontIsKeptForTheNextStart) {
+TEST_F(SoundFixture, AFailureIsToldAgainOnlyAfterSoundWasHeard) {
+    click(0);
+    const auto play = [&](ui::SoundResult result) {
+        sound.result = result;
+        m().mnuplaychord.click();
+        return platform.messages.size();
+    };
+    EXPECT_EQ(play(ui::SoundResult::NoAudio), 1u);
+    EXPECT_EQ(play(ui::SoundResult::NoAudio), 1u);  // tried again, not told again
+    EXPECT_EQ(play(ui::SoundResult::Played), 1u);
+    EXPECT_EQ(play(ui::SoundResult::NoAudio), 2u);  // heard once since: told again
+    EXPECT_EQ(sound.phrases.size(), 4u);
+    // Choosing a SoundFont starts afresh too.
+    platform.files = {std::optional<std::string>("my.sf3")};
+    m().mnusoundfont.click();
+    EXPECT_EQ(play(ui::SoundResult::NoSoundFont), 3u);
+    EXPECT_EQ(platform.messages.back().text.substr(0, 32), "No General MIDI SoundFont was fo");
+}
+
+TEST_F(SoundFixture, TheOutputAndTheSoundFontChosenAreKeptForTheNextStart) {
     platform.files = {std::optional<std::string>("my.sf2")};
     m().mnusoundfont.click();
     EXPECT_EQ(sound.fonts, (std::vector<std::string>{"/start/my.sf2"}));
-    EXPECT_EQ(files.read("/start/harmovel-sound.txt"), "/start/my.sf2\r\n");
+    m().mnuoutputchoice[1].click();
+    EXPECT_EQ(sound.chosenOutput, "jack");
+    EXPECT_EQ(files.read("/start/harmovel.ini"), "[sound]\nsoundfont=/start/my.sf2\noutput=jack\n");
+    EXPECT_FALSE(files.read("/start/harmovel.txt").has_value());
 
     ui::RecordingSound later;
     ui::RecordingMidi laterMidi;
@@ -101,13 +123,46 @@ TEST_F(SoundFixture, AChosenSoundFontIsKeptForTheNextStart) {
     next.main().key[2].click();
     next.main().mnuplaychord.click();
     EXPECT_EQ(later.fonts, (std::vector<std::string>{"/start/my.sf2"}));
+    EXPECT_EQ(later.chosenOutput, "jack");
 
     sound.fontLoads = false;
     platform.files = {std::optional<std::string>("bad.sf2")};
     m().mnusoundfont.click();
     EXPECT_EQ(platform.messages.back().text,
               "This file cannot be used as a SoundFont:\n/start/bad.sf2");
-    EXPECT_EQ(files.read("/start/harmovel-sound.txt"), "/start/my.sf2\r\n");
+    m().mnuoutputauto.click();
+    EXPECT_EQ(sound.chosenOutput, "");
+    EXPECT_EQ(files.read("/start/harmovel.ini"), "[sound]\nsoundfont=/start/my.sf2\noutput=\n");
+}
+
+TEST_F(SoundFixture, ASoundFontKeptByAnEarlierVersionIsStillUsed) {
+    files.files["/start/harmovel-sound.txt"] = "/usr/share/sounds/sf2/Old.sf2\r\n";
+    click(0);
+    m().mnuplaychord.click();
+    EXPECT_EQ(sound.fonts, (std::vector<std::string>{"/usr/share/sounds/sf2/Old.sf2"}));
+}
+
+TEST_F(SoundFixture, TheOutputMenuShowsTheOneInUseAndTheOneChosen) {
+    const auto open = [&] {
+        m().mnuoutput.click();
+        return m().mnuoutputinuse.Caption;
+    };
+    EXPECT_EQ(m().mnuoutputchoice[0].Caption, "PulseAudio");
+    EXPECT_EQ(m().mnuoutputchoice[3].Caption, "SDL2");
+    EXPECT_EQ(open(), "In use: none yet");
+    EXPECT_TRUE(m().mnuoutputauto.Checked);
+    click(0);
+    sound.result = ui::SoundResult::NoAudio;
+    m().mnuplaychord.click();
+    EXPECT_EQ(open(), "In use: none, no output opened");
+    sound.result = ui::SoundResult::Played;
+    sound.inUse = "jack";
+    m().mnuplaychord.click();
+    EXPECT_EQ(open(), "In use: JACK");
+    m().mnuoutputchoice[2].click();
+    EXPECT_FALSE(m().mnuoutputauto.Checked);
+    EXPECT_TRUE(m().mnuoutputchoice[2].Checked);
+    EXPECT_FALSE(m().mnuoutputchoice[1].Checked);
 }
 
 TEST_F(SoundFixture, TheMidiListShowsThePortsOrThatThereIsNone) {
@@ -140,6 +195,42 @@ TEST_F(SoundFixture, TheMidiListShowsThePortsOrThatThereIsNone) {
     EXPECT_FALSE(m().mnumidioff.Visible);
     EXPECT_FALSE(m().mnumidivirtual.Visible);
     EXPECT_FALSE(m().mnumidiport[0].Visible);
+}
+
+TEST_F(SoundFixture, APortThatGoesAwayIsClosedAndCanBeChosenAgainWhenBack) {
+    midi.portNames = std::vector<std::string>{"JACK: keys:out", "ALSA: Through:0"};
+    m().mnumidi.click();
+    m().mnumidiport[0].click();
+    feed({0x90, 60, 100});
+    EXPECT_EQ(m().note[0].text(), "C");
+
+    midi.portNames = std::vector<std::string>{"ALSA: Through:0"};  // the keyboard unplugged
+    m().mnumidi.click();
+    EXPECT_TRUE(m().mnumidigone.Visible);
+    EXPECT_FALSE(m().mnumidigone.Enabled);
+    EXPECT_EQ(m().mnumidigone.Caption, "Disconnected: JACK: keys:out");
+    EXPECT_TRUE(m().mnumidioff.Checked);
+    EXPECT_EQ(midi.opened, "");
+    EXPECT_EQ(m().mnumidiport[0].Caption, "ALSA: Through:0");
+
+    midi.portNames = std::vector<std::string>{"ALSA: Through:0", "JACK: keys:out"};  // back
+    m().mnumidi.click();
+    EXPECT_TRUE(m().mnumidigone.Visible);
+    m().mnumidiport[1].click();
+    EXPECT_EQ(midi.opened, "JACK: keys:out");
+    EXPECT_TRUE(m().mnumidiport[1].Checked);
+    m().mnumidi.click();
+    EXPECT_FALSE(m().mnumidigone.Visible);
+    feed({0x90, 64, 100});  // a new stream: only E is held
+    EXPECT_EQ(m().note[0].text(), "E");
+
+    // The virtual port goes with the last MIDI system.
+    m().mnumidivirtual.click();
+    midi.portNames = std::nullopt;
+    m().mnumidi.click();
+    EXPECT_EQ(m().mnumidigone.Caption, "Disconnected: Virtual Port \"harmovel\"");
+    EXPECT_TRUE(m().mnumidinone.Visible);
+    EXPECT_EQ(midi.opened, "");
 }
 
 TEST_F(SoundFixture, HeldKeysAreNamedAsTheyChange) {

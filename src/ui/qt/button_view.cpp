@@ -24,7 +24,7 @@ class ButtonView : public ControlView {
             font_ != std::tuple(model_.Font.FontName, model_.Font.FontSize, model_.Font.FontBold,
                                 model_.Width, model_.Height);
         if (caption_ != model_.Caption || fontChanged) {
-            const QString caption = QString::fromLatin1(model_.Caption);
+            const QString caption = QString::fromLatin1(model_.Caption.get());
             const QSize box(toPixels(model_.Width) - 2, toPixels(model_.Height) - 2);
             const QFont base = fontFor(model_.Font);
             const QFont font = fitted(base, caption, box, true);

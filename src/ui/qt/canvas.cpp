@@ -44,14 +44,14 @@ void paintShape(QPainter& p, const Shape& s) {
 QRect bounds(const Control& c) {
     if (c.kind() != ControlKind::Line) return pixels(c);
     const auto& l = static_cast<const Line&>(c);
-    const int pen = std::max(1, l.BorderWidth);
+    const int pen = std::max(1, l.BorderWidth.get());
     return QRect(QPoint(toPixels(l.X1), toPixels(l.Y1)), QPoint(toPixels(l.X2), toPixels(l.Y2)))
         .normalized()
         .adjusted(-pen, -pen, pen, pen);
 }
 
 void paintLine(QPainter& p, const Line& l) {
-    p.setPen(QPen(toQColor(l.BorderColor), std::max(1, l.BorderWidth)));
+    p.setPen(QPen(toQColor(l.BorderColor), std::max(1, l.BorderWidth.get())));
     p.drawLine(QPoint(toPixels(l.X1), toPixels(l.Y1)), QPoint(toPixels(l.X2), toPixels(l.Y2)));
 }
 
@@ -62,33 +62,17 @@ Canvas::Canvas(const Form& form, QWidget* parent) : QWidget(parent) {
     setAttribute(Qt::WA_OpaquePaintEvent);
     for (const Control* c : form.controls())
         if (c->kind() == ControlKind::Shape || c->kind() == ControlKind::Line)
-            painted_.push_back(c);
-}
-
-std::vector<int> Canvas::signature() const {
-    std::vector<int> s;
-    s.reserve(painted_.size() * 8);
-    for (const Control* c : painted_) {
-        s.push_back(c->Visible);
-        if (c->kind() == ControlKind::Line) {
-            const auto* l = static_cast<const Line*>(c);
-            s.insert(s.end(), {l->X1, l->Y1, l->X2, l->Y2, static_cast<int>(l->BorderColor),
-                               l->BorderWidth});
-        } else {
-            const auto* h = static_cast<const Shape*>(c);
-            s.insert(s.end(), {h->Left, h->Top, h->Width, h->Height, static_cast<int>(h->FillColor),
-                               static_cast<int>(h->BorderColor),
-                               static_cast<int>(h->ShapeForm) * 4 + h->Filled * 2 + h->Bordered});
-        }
-    }
-    return s;
+            painted_.push_back({c, c->changes(), c->Visible ? bounds(*c) : QRect()});
 }
 
 void Canvas::sync() {
-    std::vector<int> now = signature();
-    if (now == last_) return;
-    last_ = std::move(now);
-    update();
+    for (Painted& p : painted_) {
+        if (p.seen == p.control->changes()) continue;
+        p.seen = p.control->changes();
+        const QRect place = p.control->Visible ? bounds(*p.control) : QRect();
+        update(p.place.united(place));
+        p.place = place;
+    }
 }
 
 void Canvas::paintEvent(QPaintEvent* e) {
@@ -96,7 +80,8 @@ void Canvas::paintEvent(QPaintEvent* e) {
     // A widget's repaint exposes only its own box: most of the drawing lies elsewhere.
     const QRect exposed = e->rect();
     p.fillRect(exposed, palette().color(QPalette::Window));
-    for (const Control* c : painted_) {
+    for (const Painted& painted : painted_) {
+        const Control* c = painted.control;
         if (!c->Visible || !exposed.intersects(bounds(*c))) continue;
         if (c->kind() == ControlKind::Line)
             paintLine(p, *static_cast<const Line*>(c));

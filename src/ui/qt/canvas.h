@@ -13,7 +13,7 @@ class Canvas : public QWidget {
     Q_OBJECT
   public:
     Canvas(const Form& form, QWidget* parent);
-    // Repaints when a painted control changed since the last call.
+    // Repaints where a painted control changed since the last call: where it was and where it is.
     void sync();
     // The form is going away: paint nothing more from it.
     void retire() { painted_.clear(); }
@@ -22,10 +22,12 @@ class Canvas : public QWidget {
     void paintEvent(QPaintEvent*) override;
 
   private:
-    std::vector<int> signature() const;
-
-    std::vector<const Control*> painted_;
-    std::vector<int> last_;
+    struct Painted {
+        const Control* control;
+        ChangeCount seen;
+        QRect place;  // where it was painted, empty while hidden
+    };
+    std::vector<Painted> painted_;
 };
 
 }  // namespace ui::qt

@@ -37,7 +37,7 @@ class ChoiceView : public ControlView {
         QSignalBlocker block(button_);
         if (button_->isChecked() != (model_.value() != 0)) button_->setChecked(model_.value() != 0);
         if (caption_ != model_.Caption) {
-            button_->setText(QString::fromLatin1(model_.Caption));
+            button_->setText(QString::fromLatin1(model_.Caption.get()));
             caption_ = model_.Caption;
         }
         font_.apply(button_, model_.Font);

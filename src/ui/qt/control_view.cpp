@@ -5,6 +5,7 @@
 
 #include "ui/qt/latin1_input.h"
 #include "ui/qt/views.h"
+#include "ui/qt/widget_group.h"
 
 namespace ui::qt {
 
@@ -14,16 +15,19 @@ namespace {
 // key itself afterwards, as a key press comes before the typed character. The control is read
 // only inside the dispatched event: a window whose form is gone dispatches nothing, and its
 // widgets may still receive keys until they are deleted. A character that the program's
-// single-byte text cannot hold is refused here, before any widget takes it.
+// single-byte text cannot hold is refused here, visibly, before any widget takes it.
 class KeyForwarder : public QObject {
   public:
     KeyForwarder(Control& c, Dispatch dispatch) : control_(c), dispatch_(std::move(dispatch)) {}
 
-    bool eventFilter(QObject*, QEvent* event) override {
+    bool eventFilter(QObject* watched, QEvent* event) override {
         if (event->type() != QEvent::KeyPress) return false;
         const QString text = static_cast<QKeyEvent*>(event)->text();
         if (text.isEmpty()) return false;
-        if (!isLatin1(text)) return true;
+        if (!isLatin1(text)) {
+            refuseCharacters(static_cast<QWidget*>(watched), text);
+            return true;
+        }
         const int code = text.at(0).unicode();
         dispatch_([this, code] {
             if (control_.onKeyPress) control_.onKeyPress(code);
@@ -58,11 +62,16 @@ ControlView::ControlView(Control& control, QWidget* widget, Dispatch dispatch)
 
 ControlView::~ControlView() = default;
 
-void ControlView::sync() {
+void ControlView::syncAll() {
+    seen_ = control_.changes();
+    inputTaken_ = false;
     const QRect g(toPixels(control_.Left), toPixels(control_.Top), toPixels(control_.Width),
                   toPixels(control_.Height));
     if (g != geometry_) {
-        widget_->setGeometry(g);
+        if (auto* group = qobject_cast<WidgetGroup*>(widget_->parentWidget()))
+            group->place(widget_, g);
+        else
+            widget_->setGeometry(g);
         geometry_ = g;
     }
     if (enabled_ != control_.Enabled) {
@@ -70,7 +79,7 @@ void ControlView::sync() {
         enabled_ = control_.Enabled;
     }
     if (tip_ != control_.ToolTipText) {
-        widget_->setToolTip(QString::fromLatin1(control_.ToolTipText));
+        widget_->setToolTip(QString::fromLatin1(control_.ToolTipText.get()));
         tip_ = control_.ToolTipText;
     }
     syncOwn();
@@ -82,7 +91,7 @@ void ControlView::sync() {
 
 std::optional<Value> ControlView::read(std::string_view p, int arg) const {
     if (auto own = readOwn(p, arg)) return own;
-    const QRect g = widget_->geometry();
+    const QRect g = canvasGeometry(widget_);
     if (p == "Left") return twips(g.x(), control_.Left);
     if (p == "Top") return twips(g.y(), control_.Top);
     if (p == "Width") return twips(g.width(), control_.Width);

@@ -30,21 +30,34 @@ class ControlView {
     // The context of the view's signal connections: they end with the view.
     QObject* context() const { return keys_.get(); }
 
-    // Applies what changed in the model since the last sync.
-    void sync();
+    // Applies what changed in the model since the last sync; a control that counted no change
+    // since then, and whose widget took no input, is passed over.
+    void sync() {
+        if (seen_ == control_.changes() && !inputTaken_) return;
+        syncAll();
+    }
     // A property as the widget shows it; nothing when the widget cannot show it.
     std::optional<Value> read(std::string_view property, int arg) const;
 
   protected:
     virtual void syncOwn() = 0;
     virtual std::optional<Value> readOwn(std::string_view property, int arg) const = 0;
-    void dispatch(const std::function<void()>& event) const { dispatch_(event); }
+    // Input the widget took may have changed what it shows (a toggled check mark, typed text)
+    // whatever the model then makes of it: the next sync compares the whole widget again.
+    void dispatch(const std::function<void()>& event) {
+        inputTaken_ = true;
+        dispatch_(event);
+    }
 
   private:
+    void syncAll();
+
     Control& control_;
     QWidget* widget_;
     Dispatch dispatch_;
     std::unique_ptr<QObject> keys_;
+    std::optional<ChangeCount> seen_;
+    bool inputTaken_ = false;
     QRect geometry_;
     std::optional<bool> visible_, enabled_;
     std::string tip_;

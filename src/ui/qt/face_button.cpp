@@ -2,8 +2,10 @@
 
 #include <QEvent>
 #include <QKeyEvent>
+#include <QPaintEvent>
 #include <QPainter>
 
+#include "ui/qt/painted_faces.h"
 #include "ui/qt/text_layouts.h"
 
 namespace ui::qt {
@@ -25,12 +27,6 @@ bool FaceButton::event(QEvent* e) {
     return handled;
 }
 
-void FaceButton::changeEvent(QEvent* e) {
-    // A new font lays the caption out again.
-    if (e->type() == QEvent::FontChange) stale_ = true;
-    QPushButton::changeEvent(e);
-}
-
 void FaceButton::keyPressEvent(QKeyEvent* e) {
     const bool enter = e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter;
     if (enter && (e->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier) {
@@ -40,17 +36,38 @@ void FaceButton::keyPressEvent(QKeyEvent* e) {
     QPushButton::keyPressEvent(e);
 }
 
-void FaceButton::paintEvent(QPaintEvent*) {
+void FaceButton::paintEvent(QPaintEvent* e) {
+    const QPalette& pal = palette();
+    const bool enabled = isEnabled();
+    FaceKey key{size(), devicePixelRatioF(), text(), font()};
+    key.colours = {
+        face_ ? face_->rgba() : 0,
+        pal.color(QPalette::Button).rgba(),
+        pal.color(QPalette::Light).rgba(),
+        pal.color(QPalette::Dark).rgba(),
+        pal.color(QPalette::Mid).rgba(),
+        pal.color(QPalette::WindowText).rgba(),
+        pal.color(enabled ? QPalette::Active : QPalette::Disabled, QPalette::ButtonText).rgba()};
+    key.flags = (face_ ? 1u : 0u) | (isDown() ? 2u : 0u) | (isChecked() ? 4u : 0u) |
+                (hasFocus() ? 8u : 0u) | (enabled ? 16u : 0u);
     QPainter p(this);
+    drawFace(p, paintedFace(key, *this, [this](QPainter& face) { draw(face); }), e->region());
+}
+
+void FaceButton::draw(QPainter& p) const {
+    const QRect r = rect();
+    const QPalette& pal = palette();
     if (face_) {
-        p.fillRect(rect(), isDown() ? face_->darker(120) : *face_);
-        p.setPen(QColor(0x40, 0x40, 0x40));
-        p.drawRect(rect().adjusted(0, 0, -1, -1));
+        p.fillRect(r, isDown() ? face_->darker(120) : *face_);
+        // The outline in one-pixel fills: a pen stroke costs several times as much.
+        const QColor edge(0x40, 0x40, 0x40);
+        p.fillRect(QRect(r.left(), r.top(), r.width(), 1), edge);
+        p.fillRect(QRect(r.left(), r.bottom(), r.width(), 1), edge);
+        p.fillRect(QRect(r.left(), r.top(), 1, r.height()), edge);
+        p.fillRect(QRect(r.right(), r.top(), 1, r.height()), edge);
     } else {
         // A raised panel, sunken while pressed, drawn in fills: the style's bevel is rendered into
         // a pixmap for every button size, and the window has many sizes.
-        const QRect r = rect();
-        const QPalette& pal = palette();
         const bool down = isDown() || isChecked();
         p.fillRect(r, pal.color(QPalette::Button));
         const QColor lit = pal.color(down ? QPalette::Dark : QPalette::Light);
@@ -63,24 +80,20 @@ void FaceButton::paintEvent(QPaintEvent*) {
         p.fillRect(QRect(r.right() - 1, r.top() + 1, 1, r.height() - 2), pal.color(QPalette::Mid));
     }
     if (hasFocus()) {
-        p.setPen(QPen(palette().color(QPalette::WindowText), 1, Qt::DotLine));
-        p.drawRect(rect().adjusted(3, 3, -4, -4));
+        p.setPen(QPen(pal.color(QPalette::WindowText), 1, Qt::DotLine));
+        p.drawRect(r.adjusted(3, 3, -4, -4));
     }
-    const QRect box = rect().adjusted(1, 1, -1, -1);
-    p.setPen(
-        palette().color(isEnabled() ? QPalette::Active : QPalette::Disabled, QPalette::ButtonText));
+    const QRect box = r.adjusted(1, 1, -1, -1);
+    p.setPen(pal.color(isEnabled() ? QPalette::Active : QPalette::Disabled, QPalette::ButtonText));
     // An ampersand marks the access key, drawn underlined, as the button takes it (Alt and the
     // key); the few such captions are drawn directly.
     if (text().contains('&')) {
         p.drawText(box, Qt::AlignCenter | Qt::TextWordWrap | Qt::TextShowMnemonic, text());
         return;
     }
-    if (stale_ || caption_.text() != text() || caption_.textWidth() != box.width()) {
-        caption_ = laidOut(text(), font(), box.width());
-        stale_ = false;
-    }
-    const QSizeF size = caption_.size();
-    p.drawStaticText(QPointF(box.left(), box.top() + (box.height() - size.height()) / 2), caption_);
+    const QStaticText caption = laidOut(text(), font(), box.width());
+    const QSizeF size = caption.size();
+    p.drawStaticText(QPointF(box.left(), box.top() + (box.height() - size.height()) / 2), caption);
 }
 
 }  // namespace ui::qt

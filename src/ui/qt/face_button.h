@@ -4,8 +4,9 @@
 #pragma once
 
 #include <QPushButton>
-#include <QStaticText>
 #include <optional>
+
+class QPainter;
 
 namespace ui::qt {
 
@@ -20,16 +21,15 @@ class FaceButton : public QPushButton {
 
   protected:
     bool event(QEvent* e) override;
-    void paintEvent(QPaintEvent*) override;
-    void changeEvent(QEvent* e) override;
+    // Paints the picture of what the button shows, drawn once for all buttons that show the same.
+    void paintEvent(QPaintEvent* e) override;
     // Enter presses the button that has the focus, as Space does.
     void keyPressEvent(QKeyEvent* e) override;
 
   private:
+    void draw(QPainter& p) const;
+
     std::optional<QColor> face_;
-    // The caption laid out for its font and box, drawn as often as the button is.
-    QStaticText caption_;
-    bool stale_ = true;
 };
 
 }  // namespace ui::qt

@@ -32,7 +32,7 @@ QFont fixedFont(int pointSize) {
 }
 
 QFont fontFor(const FontProps& props) {
-    const QString family = QString::fromLatin1(props.FontName);
+    const QString family = QString::fromLatin1(props.FontName.get());
     QFont f;
     if (family == "Courier New") {
         f = fixedFont(props.FontSize);

@@ -5,11 +5,13 @@
 #include <QKeyEvent>
 #include <QLayout>
 #include <QMenuBar>
+#include <QShortcut>
 #include <utility>
 
 #include "ui/qt/canvas.h"
 #include "ui/qt/fonts.h"
 #include "ui/qt/menu_bar.h"
+#include "ui/qt/widget_group.h"
 
 namespace ui::qt {
 
@@ -27,6 +29,21 @@ int navigationCode(const QKeyEvent& e, bool withEnter) {
     return 0;
 }
 
+// A run of array elements this long or longer goes into a group of its own.
+constexpr std::size_t kGroupedRun = 8;
+
+// The end of the run of elements of one control array that begins at first, in drawing order;
+// first + 1 for a control of no array.
+std::size_t arrayRunEnd(const std::vector<Control*>& controls, std::size_t first) {
+    const Control& c = *controls[first];
+    std::size_t end = first + 1;
+    if (c.index() < 0) return end;
+    while (end < controls.size() && controls[end]->index() >= 0 &&
+           controls[end]->name() == c.name())
+        ++end;
+    return end;
+}
+
 }  // namespace
 
 FormWindow::FormWindow(Form& form, Dispatch dispatch)
@@ -40,10 +57,26 @@ FormWindow::FormWindow(Form& form, Dispatch dispatch)
     canvas_->setFont(fontFor(FontProps{}));
     // The window takes the size of its client area and menu bar; the user does not resize it.
     if (!form.Resizable) layout()->setSizeConstraint(QLayout::SetFixedSize);
-    if (!form.menuBar().empty()) menus_ = std::make_unique<MenuBarView>(form, menuBar(), dispatch_);
-    for (Control* c : form.controls()) {
-        if (auto v = makeView(*c, canvas_, dispatch_)) {
-            byControl_[c] = v.get();
+    if (!form.menuBar().empty()) {
+        menus_ = std::make_unique<MenuBarView>(form, menuBar(), dispatch_);
+        // F10 opens the first menu, as in the desktop's other programs.
+        auto* f10 = new QShortcut(QKeySequence(Qt::Key_F10), this);
+        connect(f10, &QShortcut::activated, this, [this] {
+            for (QAction* a : menuBar()->actions())
+                if (a->isVisible() && a->isEnabled()) return menuBar()->setActiveAction(a);
+        });
+    }
+    const std::vector<Control*>& controls = form.controls();
+    QWidget* parent = canvas_;
+    std::size_t runEnd = 0;
+    for (std::size_t i = 0; i < controls.size(); ++i) {
+        if (i >= runEnd) {
+            runEnd = arrayRunEnd(controls, i);
+            parent = canvas_;
+            if (runEnd - i >= kGroupedRun) parent = new WidgetGroup(canvas_);
+        }
+        if (auto v = makeView(*controls[i], parent, dispatch_)) {
+            byControl_[controls[i]] = v.get();
             views_.push_back(std::move(v));
         }
     }

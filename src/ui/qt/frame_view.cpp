@@ -15,7 +15,7 @@ class FrameView : public ControlView {
   private:
     void syncOwn() override {
         if (caption_ != model_.Caption) {
-            box_->setTitle(QString::fromLatin1(model_.Caption));
+            box_->setTitle(QString::fromLatin1(model_.Caption.get()));
             caption_ = model_.Caption;
         }
     }

@@ -26,7 +26,7 @@ QString locate(const QString& name) {
 QPixmap windowPicture(const Image& c) {
     for (QWidget* w : QApplication::topLevelWidgets()) {
         auto* window = qobject_cast<QMainWindow*>(w);
-        if (!window || window->objectName() != QString::fromLatin1(c.PictureOf)) continue;
+        if (!window || window->objectName() != QString::fromLatin1(c.PictureOf.get())) continue;
         QWidget* client = window->centralWidget();
         if (!client) return {};
         if (c.PictureWidth <= 0) return client->grab();
@@ -56,7 +56,7 @@ class ImageView : public ControlView {
         if (picture_ == model_.Picture) return;
         picture_ = model_.Picture;
         const QString path =
-            model_.Picture.empty() ? QString() : locate(QString::fromLatin1(model_.Picture));
+            model_.Picture.empty() ? QString() : locate(QString::fromLatin1(model_.Picture.get()));
         label_->setPixmap(path.isEmpty() ? QPixmap() : QPixmap(path));
     }
 

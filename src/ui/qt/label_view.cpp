@@ -21,7 +21,7 @@ class LabelView : public ControlView {
   private:
     void syncOwn() override {
         if (caption_ != model_.Caption) {
-            label_->setText(QString::fromLatin1(model_.Caption));
+            label_->setText(QString::fromLatin1(model_.Caption.get()));
             caption_ = model_.Caption;
         }
         const Qt::Alignment align = horizontalAlignment(model_.Alignment);

@@ -2,29 +2,62 @@
 
 #include <QMenu>
 
+#include "ui/mnemonics.h"
 #include "ui/qt/views.h"
 
 namespace ui::qt {
 
 namespace {
 
-// A literal ampersand in a caption must not become a mnemonic.
-QString actionText(const std::string& caption) {
-    return QString::fromLatin1(caption).replace('&', QStringLiteral("&&"));
+// The mnemonic's marker goes before its letter; a literal ampersand in a caption must not become
+// one.
+QString actionText(const std::string& caption, std::size_t mnemonic = kNoMnemonic) {
+    QString text;
+    for (std::size_t i = 0; i < caption.size(); ++i) {
+        if (i == mnemonic) text += '&';
+        text += QChar(static_cast<unsigned char>(caption[i]));
+        if (caption[i] == '&') text += '&';
+    }
+    return text;
 }
 
+// The caption without the marker: "&&" is an ampersand, "&" before a letter marks it.
 QString captionOf(const QAction* a) {
-    return a->text().replace(QStringLiteral("&&"), QStringLiteral("&"));
+    const QString text = a->text();
+    QString caption;
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        if (text[i] == '&' && i + 1 < text.size()) ++i;
+        caption += text[i];
+    }
+    return caption;
 }
 
 }  // namespace
 
 MenuBarView::MenuBarView(const Form& form, QMenuBar* bar, Dispatch dispatch)
     : dispatch_(std::move(dispatch)) {
+    menus_.emplace_back(form.menuBar().begin(), form.menuBar().end());
     for (MenuItem* title : form.menuBar()) {
         QMenu* menu = bar->addMenu(actionText(title->Caption));
         entries_[title] = Entry{menu->menuAction(), std::nullopt};
+        menus_.emplace_back(title->items.begin(), title->items.end());
         for (MenuItem* item : title->items) build(*item, menu);
+    }
+    sync();
+}
+
+void MenuBarView::chooseMnemonics() {
+    for (const std::vector<const MenuItem*>& menu : menus_) {
+        bool changed = false;
+        for (const MenuItem* item : menu) {
+            const Entry& e = entries_.at(item);
+            changed = changed || e.seen != item->changes();
+        }
+        if (!changed) continue;
+        std::vector<std::string> captions;
+        for (const MenuItem* item : menu) captions.push_back(item->Caption);
+        const std::vector<std::size_t> places = mnemonics(captions);
+        for (std::size_t k = 0; k < menu.size(); ++k) entries_.at(menu[k]).mnemonic = places[k];
     }
 }
 
@@ -35,6 +68,7 @@ void MenuBarView::build(MenuItem& item, QMenu* into) {
     } else if (!item.items.empty()) {
         QMenu* sub = into->addMenu(actionText(item.Caption));
         action = sub->menuAction();
+        menus_.emplace_back(item.items.begin(), item.items.end());
         // A submenu that fills itself does so as it opens.
         if (item.onClick)
             QObject::connect(sub, &QMenu::aboutToShow,
@@ -51,18 +85,21 @@ void MenuBarView::build(MenuItem& item, QMenu* into) {
 }
 
 void MenuBarView::sync() {
+    chooseMnemonics();
     for (auto& [item, entry] : entries_) {
-        const auto now = std::tuple(item->Caption, item->Checked, item->Visible, item->Enabled);
         // A click toggles a checkable action by itself: the model's mark is put back.
-        if (entry.applied == now && entry.action->isChecked() == item->Checked) continue;
+        if (entry.seen == item->changes() && entry.appliedMnemonic == entry.mnemonic &&
+            entry.action->isChecked() == item->Checked)
+            continue;
         QSignalBlocker block(entry.action);
-        if (!item->isSeparator()) entry.action->setText(actionText(item->Caption));
+        if (!item->isSeparator()) entry.action->setText(actionText(item->Caption, entry.mnemonic));
         // Only a checked item is checkable, so unchecked items show no empty box.
         entry.action->setCheckable(item->Checked);
         entry.action->setChecked(item->Checked);
         entry.action->setVisible(item->Visible);
         entry.action->setEnabled(item->Enabled);
-        entry.applied = now;
+        entry.seen = item->changes();
+        entry.appliedMnemonic = entry.mnemonic;
     }
 }
 

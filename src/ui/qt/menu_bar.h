@@ -1,5 +1,6 @@
 // A window's menu bar built from the form's menu models: a click on an item runs its Click;
-// captions, check marks, visibility and enabling follow the model.
+// captions, check marks, visibility and enabling follow the model. Every menu and item gets a
+// keyboard letter of its caption, underlined, which the caption read back does not show.
 #pragma once
 
 #include <QAction>
@@ -25,11 +26,18 @@ class MenuBarView {
   private:
     void build(MenuItem& item, QMenu* into);
 
+    // Chooses the letters of each menu whose captions changed.
+    void chooseMnemonics();
+
     struct Entry {
         QAction* action;
-        std::optional<std::tuple<std::string, bool, bool, bool>> applied;
+        std::optional<ChangeCount> seen;  // the item's count when last applied
+        std::size_t mnemonic = std::string::npos;
+        std::size_t appliedMnemonic = std::string::npos;  // the letter `seen` was applied with
     };
     std::map<const MenuItem*, Entry> entries_;
+    // The items of each menu, the bar's titles first: one letter each within one of them.
+    std::vector<std::vector<const MenuItem*>> menus_;
     Dispatch dispatch_;
 };
 

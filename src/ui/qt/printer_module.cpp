@@ -23,6 +23,10 @@ HARMOVEL_MODULE_ENTRY bool harmovel_print(
     }
     *name = target.printerName();
     QPrinter printer(target, QPrinter::HighResolution);
+    // The printer's own paper, not the toolkit's default; and a title the print queue shows.
+    const QPageSize paper = target.defaultPageSize();
+    if (paper.isValid()) printer.setPageSize(paper);
+    printer.setDocName(QStringLiteral("harmovel chords"));
     printPage(printer, printer.resolution());
     return printer.printerState() != QPrinter::Error && printer.printerState() != QPrinter::Aborted;
 }

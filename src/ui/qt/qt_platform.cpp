@@ -1,6 +1,7 @@
 #include "ui/qt/qt_platform.h"
 
 #include <QApplication>
+#include <QFile>
 #include <QFileDialog>
 #include <QMessageBox>
 #include <QProcess>
@@ -18,6 +19,19 @@ namespace {
 QString latin1(const std::string& s) {
     return QString::fromLatin1(s);
 }
+
+}  // namespace
+
+// Paths are the system's own bytes (UTF-8 here); only the texts of the program are Latin-1.
+QString pathText(const std::string& path) {
+    return QFile::decodeName(QByteArray::fromStdString(path));
+}
+
+std::string pathBytes(const QString& path) {
+    return QFile::encodeName(path).toStdString();
+}
+
+namespace {
 
 QString titleOf(const std::string& title) {
     return latin1(title.empty() ? std::string(kProgramTitle) : title);
@@ -44,10 +58,10 @@ std::optional<std::string> choose(Chooser chooser, const FileDialog& d) {
                            ? filters[d.selectedFilter]
                            : QString();
     const QString path =
-        chooser(QApplication::activeWindow(), latin1(d.title), latin1(d.initialDirectory),
+        chooser(QApplication::activeWindow(), latin1(d.title), pathText(d.initialDirectory),
                 filters.join(";;"), &selected, QFileDialog::DontConfirmOverwrite);
     if (path.isEmpty()) return std::nullopt;
-    return path.toLatin1().toStdString();
+    return pathBytes(path);
 }
 
 }  // namespace

@@ -3,10 +3,17 @@
 // without a shell, and the local disk.
 #pragma once
 
+#include <QPagedPaintDevice>
+#include <QString>
+
 #include "ui/platform.h"
 #include "ui/program_module.h"
 
 namespace ui::qt {
+
+// A path as the system's bytes and as Qt's text: never through Latin-1.
+QString pathText(const std::string& path);
+std::string pathBytes(const QString& path);
 
 class QtPlatform : public Platform {
   public:
@@ -30,12 +37,20 @@ class QtPlatform : public Platform {
     std::optional<std::size_t> fileLength(const std::string& path) const override;
     std::optional<std::string> readFile(const std::string& path) const override;
     bool writeFile(const std::string& path, const std::string& content) override;
+    bool copyFile(const std::string& from, const std::string& to) override {
+        return files_.copy(from, to);
+    }
+    void removeTemporaries(const std::string& path) override { files_.removeTemporaries(path); }
     FileError lastFileError() const override { return files_.lastError(); }
     std::string currentDirectory() const override;
     // The installed data directory, then the executable's own.
     std::vector<std::string> dataDirectories() const override;
 
   private:
+    // Prints the text on the device at the size asked or, the user agreeing, at the size at which
+    // every line fits; false when the user declined.
+    bool printFitted(QPagedPaintDevice& device, int resolution, const std::string& text,
+                     int fontSize);
     // The printer module's two entry points, or nothing.
     const std::vector<void*>& printerEntries() const;
 

@@ -1,8 +1,10 @@
 #include "ui/qt/readout_box.h"
 
+#include "ui/qt/painted_faces.h"
 #include "ui/qt/text_layouts.h"
 
 #include <QMouseEvent>
+#include <QPaintEvent>
 #include <QPainter>
 
 namespace ui::qt {
@@ -15,7 +17,6 @@ ReadoutBox::ReadoutBox(QWidget* parent) : QWidget(parent) {
 void ReadoutBox::setText(const QString& text) {
     if (text == text_) return;
     text_ = text;
-    stale_ = true;
     update();
 }
 
@@ -31,8 +32,18 @@ void ReadoutBox::setAlignment(Qt::Alignment alignment) {
     update();
 }
 
-void ReadoutBox::paintEvent(QPaintEvent*) {
+void ReadoutBox::paintEvent(QPaintEvent* e) {
+    const QPalette& pal = palette();
+    FaceKey key{size(), devicePixelRatioF(), text_, font()};
+    key.colours = {
+        background_.rgba(), pal.color(QPalette::Dark).rgba(), pal.color(QPalette::Light).rgba(),
+        pal.color(isEnabled() ? QPalette::Active : QPalette::Disabled, QPalette::Text).rgba()};
+    key.flags = static_cast<unsigned>(alignment_.toInt());
     QPainter p(this);
+    drawFace(p, paintedFace(key, *this, [this](QPainter& face) { draw(face); }), e->region());
+}
+
+void ReadoutBox::draw(QPainter& p) const {
     const QRect r = rect();
     p.fillRect(r, background_);
     // A sunken edge, dark above and left, light below and right, in one-pixel fills (far cheaper
@@ -42,20 +53,15 @@ void ReadoutBox::paintEvent(QPaintEvent*) {
     p.fillRect(QRect(r.left(), r.top(), 1, r.height()), dark);
     p.fillRect(QRect(r.left(), r.bottom(), r.width(), 1), light);
     p.fillRect(QRect(r.right(), r.top(), 1, r.height()), light);
-    // An empty box, as many note boxes are, has no text to lay out.
     if (text_.isEmpty()) return;
     p.setPen(palette().color(isEnabled() ? QPalette::Active : QPalette::Disabled, QPalette::Text));
     const QRectF inner = QRectF(r).adjusted(2, 1, -2, -1);
-    if (stale_ || laidOutFor_ != font()) {
-        shown_ = laidOut(text_, font());
-        laidOutFor_ = font();
-        stale_ = false;
-    }
-    const QSizeF size = shown_.size();
+    const QStaticText shown = laidOut(text_, font());
+    const QSizeF size = shown.size();
     const qreal x = alignment_ & Qt::AlignRight     ? inner.right() - size.width()
                     : alignment_ & Qt::AlignHCenter ? inner.center().x() - size.width() / 2
                                                     : inner.left();
-    p.drawStaticText(QPointF(x, inner.center().y() - size.height() / 2), shown_);
+    p.drawStaticText(QPointF(x, inner.center().y() - size.height() / 2), shown);
 }
 
 void ReadoutBox::mousePressEvent(QMouseEvent* e) {

@@ -3,9 +3,10 @@
 // that the program fills and the user only clicks.
 #pragma once
 
-#include <QStaticText>
 #include <QWidget>
 #include <functional>
+
+class QPainter;
 
 namespace ui::qt {
 
@@ -25,15 +26,15 @@ class ReadoutBox : public QWidget {
     std::function<void()> onPress;
 
   protected:
+    // Paints the picture of what the box shows, drawn once for all boxes that show the same.
     void paintEvent(QPaintEvent* e) override;
     void mousePressEvent(QMouseEvent* e) override;
 
   private:
+    void draw(QPainter& p) const;
+
     QString text_;
     QColor background_ = Qt::white;
-    QStaticText shown_;  // the text laid out, drawn at every repaint
-    QFont laidOutFor_;
-    bool stale_ = true;
     Qt::Alignment alignment_ = Qt::AlignLeft | Qt::AlignVCenter;
 };
 

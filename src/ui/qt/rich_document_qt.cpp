@@ -1,6 +1,7 @@
 #include "ui/qt/rich_document_qt.h"
 
 #include <QTextCursor>
+#include <algorithm>
 
 #include "ui/qt/colors.h"
 
@@ -15,7 +16,7 @@ QTextCharFormat charFormat(const TextFormat& f) {
     c.setFontUnderline(f.underline);
     c.setFontPointSize(f.pointSize);
     c.setForeground(toQColor(f.color));
-    if (!f.fontName.empty()) c.setFontFamilies({QString::fromLatin1(f.fontName)});
+    if (!f.fontName.empty()) c.setFontFamilies({QString::fromUtf8(f.fontName)});
     return c;
 }
 
@@ -48,12 +49,58 @@ void fillDocument(QTextDocument& target, const RichDocument& source) {
         else
             cursor.insertBlock(block);
         for (const TextRun& run : paragraph.runs) {
-            QString text = QString::fromLatin1(run.text);
+            QString text = QString::fromUtf8(run.text);
             text.replace(QChar('\n'), QChar::LineSeparator);
             cursor.insertText(text, charFormat(run.format));
         }
     }
     cursor.endEditBlock();
+}
+
+PositionMap::PositionMap(const RichDocument& document) {
+    int position = 0;
+    for (const Paragraph& paragraph : document.paragraphs) {
+        for (const TextRun& run : paragraph.runs) {
+            for (char byte : run.text) {
+                const auto b = static_cast<unsigned char>(byte);
+                if ((b & 0xC0) == 0x80) continue;
+                if (b >= 0xF0) {
+                    wideAfter_.push_back(position + static_cast<int>(wide_.size()) + 1);
+                    wide_.push_back(position);
+                }
+                ++position;
+            }
+        }
+        ++position;
+    }
+}
+
+int PositionMap::toQt(int position) const {
+    const auto before = std::lower_bound(wide_.begin(), wide_.end(), position) - wide_.begin();
+    return position + static_cast<int>(before);
+}
+
+int PositionMap::fromQt(int position) const {
+    const auto before =
+        std::upper_bound(wideAfter_.begin(), wideAfter_.end(), position) - wideAfter_.begin();
+    return position - static_cast<int>(before);
+}
+
+std::string plainText(const QTextDocument& document) {
+    const QString raw = document.toRawText();
+    std::string text;
+    text.reserve(static_cast<std::size_t>(raw.size()));
+    for (qsizetype i = 0; i < raw.size(); ++i) {
+        const char16_t c = raw.at(i).unicode();
+        if (c == QChar::ParagraphSeparator || c == QChar::LineSeparator) {
+            text += '\n';
+        } else if (c <= 0xFF) {
+            text += static_cast<char>(c);
+        } else if (!QChar::isLowSurrogate(c)) {
+            text += kNotLatin1;  // a character, or the first half of one
+        }
+    }
+    return text;
 }
 
 }  // namespace ui::qt

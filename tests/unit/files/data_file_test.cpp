@@ -166,6 +166,40 @@ TEST(DataFile, ParseinstringReadsByPosition) {
     }
 }
 
+std::string withRecords(int count);
+
+// A text is read whole when nothing in it is left unread but a line end: only then may the exit
+// write over its file without keeping a copy.
+TEST(DataFile, IsReadWholeOnlyWhenNothingButALineEndIsLeft) {
+    const std::string bom = "\xEF\xBB\xBF";
+    struct Row {
+        const char* name;
+        std::string text;
+        bool whole;
+    };
+    const Row rows[] = {
+        {"settings and a line end", kHead + "\r\n", true},
+        {"records and a line feed", kHead + "Open D;03292692;\n", true},
+        {"no line end", kHead + "Open D;03292692;", true},
+        {"byte-order mark", bom + kHead + "Open D;03292692;\r\n", true},
+        {"byte-order mark, lower-case marker", bom + "h" + kHead.substr(1) + "\r\n", true},
+        {"a name left open", kHead + "Open D;03292692;Open G\r\n", false},
+        {"a record one short", kHead + "Open D;0329269;\r\n", false},
+        {"a record one long", kHead + "Open D;032926920;\r\n", false},
+        {"settings one short", "Harmovel:       GUITAR;00 72 4 801 3 6301 ;\r\n", false},
+        {"52 records", withRecords(52), false},
+        {"marker in capitals", "HARMOVEL:" + kHead.substr(9), false},
+        {"two byte-order marks", bom + bom + kHead, false},
+        {"UTF-16", "\xFF\xFEH\0a\0r\0m\0o\0v\0e\0l\0:\0;\0"s, false},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        EXPECT_EQ(parseinstring(row.text).whole, row.whole);
+    }
+    // The mark is no part of the family.
+    EXPECT_EQ(parseinstring(bom + kHead).settingsfamily, kGuitar);
+}
+
 TEST(DataFile, SettingsOnlyFileGivesTheGuitarAndThePrintDefaults) {
     const DataText d = parseinstring(kHead + "\r\n");
     ASSERT_TRUE(d.settings);

@@ -1,5 +1,6 @@
 // Saving the data file on a real disk that refuses it: a read-only file system, and a process
-// killed while it saves, again and again. The file is always the old one or the new one whole.
+// killed while it saves, again and again. The file is always the old one or the new one whole,
+// and no temporary file outlives the next start.
 #include <signal.h>
 #include <sys/mount.h>
 #include <sys/wait.h>
@@ -15,6 +16,7 @@
 
 #include "files/custom_file.h"
 #include "files/data_file.h"
+#include "files/data_file_messages.h"
 #include "program/program.h"
 #include "ui/disk.h"
 #include "ui/recording_platform.h"
@@ -62,7 +64,7 @@ TEST_F(DiskFaults, AReadOnlyFileSystemKeepsTheOldFileAndTheExitSaysSo) {
     program.exit();
     EXPECT_EQ(ui::disk::read(file_), old);
     ASSERT_EQ(platform.messages.size(), 1u);
-    EXPECT_EQ(platform.messages[0].text, files::kSaveFailure);
+    EXPECT_EQ(platform.messages[0].text, files::readOnlyFileMessage("Read-only file system"));
 }
 
 TEST_F(DiskFaults, AProcessKilledWhileSavingLeavesOneWholeFile) {
@@ -70,7 +72,7 @@ TEST_F(DiskFaults, AProcessKilledWhileSavingLeavesOneWholeFile) {
     ASSERT_TRUE(ui::disk::replace(file_, guitar));
     std::mt19937 random(20240611);
     std::uniform_int_distribution<int> delay(0, 3000);  // microseconds
-    int sawbass = 0;
+    int sawbass = 0, leftovers = 0;
     for (int round = 0; round < 200; ++round) {
         int ready[2];
         ASSERT_EQ(::pipe(ready), 0);
@@ -103,7 +105,17 @@ TEST_F(DiskFaults, AProcessKilledWhileSavingLeavesOneWholeFile) {
         ASSERT_TRUE(text == guitar || text == bass)
             << "round " << round << ": " << text.value_or("(none)");
         sawbass += text == bass;
+        leftovers += std::distance(fs::directory_iterator(dir_), {}) > 1;
+        {
+            ui::RecordingPlatform platform(dir_);
+            program::Program next(platform);
+            next.start();
+        }
+        for (const auto& entry : fs::directory_iterator(dir_))
+            ASSERT_EQ(entry.path().filename(), "harmovel.txt") << "round " << round;
     }
+    // How many kills fell between the temporary file's making and its rename.
+    RecordProperty("temporaries_removed", leftovers);
     // The kills fell at different points of the saving.
     EXPECT_GT(sawbass, 0);
     EXPECT_LT(sawbass, 200);

@@ -2,6 +2,7 @@
 // platform in order.
 #include <gtest/gtest.h>
 
+#include <stdlib.h>
 #include <filesystem>
 #include <fstream>
 
@@ -33,10 +34,12 @@ TEST(HelpFilePath, StartDirectoryThenDataDirectoriesInOrder) {
         {"beside_the_program_last", {"beside"}, "beside"},
         {"nowhere", {}, ""},
     };
-    const fs::path root = fs::temp_directory_path() / "harmovel_help_file_test";
+    std::string pattern = (fs::temp_directory_path() / "harmovel_help_file_XXXXXX").string();
+    ASSERT_NE(mkdtemp(pattern.data()), nullptr);
+    const fs::path root = pattern;
     for (const LookupCase& c : cases) {
         SCOPED_TRACE(c.name);
-        fs::remove_all(root);
+        for (const char* d : {"start", "installed", "beside"}) fs::remove_all(root / d);
         for (const char* d : {"start", "installed", "beside"}) fs::create_directories(root / d);
         for (const char* d : c.holding) std::ofstream(root / d / kHelpFileName) << "{\\rtf1 x}";
         DataDirsPlatform platform((root / "start").string());

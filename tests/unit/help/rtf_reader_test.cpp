@@ -11,6 +11,17 @@ std::string plain(std::string_view rtf) {
     return readRtf(rtf).plainText();
 }
 
+// The document's text as UTF-8, one '\n' for each paragraph end.
+std::string written(std::string_view rtf) {
+    const ui::RichDocument doc = readRtf(rtf);
+    std::string text;
+    for (std::size_t p = 0; p < doc.paragraphs.size(); ++p) {
+        if (p > 0) text += '\n';
+        for (const ui::TextRun& run : doc.paragraphs[p].runs) text += run.text;
+    }
+    return text;
+}
+
 TEST(RtfReader, PlainTextOfSmallDocuments) {
     struct Row {
         const char* name;
@@ -35,13 +46,9 @@ TEST(RtfReader, PlainTextOfSmallDocuments) {
          "b\xAD"
          "c-d"},
         {"hex escape in Latin-1", "{\\rtf1 caf\\'e9 \\'C9}", "caf\xE9 \xC9"},
-        {"hex escape outside Latin-1", "{\\rtf1 \\'80 \\'93x\\'94}", "? ?x?"},
         {"control characters by hex are dropped", "{\\rtf1 a\\'0d\\'0ab}", "ab"},
         {"malformed hex escape", "{\\rtf1 a\\'zzb\\'4}", "azzb4"},
-        {"raw Windows-1252 bytes", "{\\rtf1 \xE9\x85}", "\xE9?"},
         {"unicode with one fallback character", "{\\rtf1 \\u233?x}", "\xE9x"},
-        {"unicode beyond Latin-1", "{\\rtf1 \\u8364?x}", "?x"},
-        {"negative unicode", "{\\rtf1 \\u-3913?x}", "?x"},
         {"uc2 skips two fallback characters", "{\\rtf1\\uc2 \\u233ab!}", "\xE9!"},
         {"uc0 skips nothing", "{\\rtf1\\uc0 \\u233ab}",
          "\xE9"
@@ -64,6 +71,10 @@ TEST(RtfReader, PlainTextOfSmallDocuments) {
         {"binary data longer than the input", "{\\rtf1 a\\bin99999 xyz", "a"},
         {"field result stays, instruction goes",
          "{\\rtf1 {\\field{\\*\\fldinst HYPERLINK x}{\\fldrslt shown}}}", "shown"},
+        {"field result marked optional",
+         "{\\rtf1 a {\\field{\\*\\fldinst {HYPERLINK x}}{\\*\\fldrslt{\\ul link}}} b}", "a link b"},
+        {"a field result inside a skipped group stays skipped",
+         "{\\rtf1 a{\\*\\x {\\field{\\fldrslt no}}}b}", "ab"},
         {"unknown words are ignored", "{\\rtf1\\ansi\\deff0\\viewkind4 \\zzz12 x}", "x"},
         {"text after the document's group", "{\\rtf1 a}b", "a"},
         {"stray closing brace before the document", "}{\\rtf1 a}", "a"},
@@ -75,7 +86,6 @@ TEST(RtfReader, PlainTextOfSmallDocuments) {
         {"not rich text at all", "just text", "just text"},
         {"nul bytes", "{\\rtf1 a\0b}"sv, "ab"},
         {"huge parameter", "{\\rtf1 \\fs99999999999999999999 \\cf-99999999999 x}", "x"},
-        {"typographic marks Latin-1 lacks", "{\\rtf1 \\lquote x\\rquote\\emdash}", "?x??"},
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(row.name);
@@ -174,12 +184,86 @@ TEST(RtfReader, DeepNestingIsReadPastBeyondTheLimit) {
     EXPECT_EQ(plain(balanced), "ab");
 }
 
+// Every character as written, whatever its script; the plain text still counts one a character.
+TEST(RtfReader, CharactersBeyondLatin1) {
+    struct Row {
+        const char* name;
+        std::string_view rtf;
+        std::string_view text;  // UTF-8
+    };
+    const Row rows[] = {
+        {"Windows-1252 punctuation by hex", "{\\rtf1 \\'80 \\'93x\\'94\\'85\\'96\\'97\\'95}",
+         "€ “x”…–—•"},
+        {"raw Windows-1252 bytes", "{\\rtf1 \xE9\x85\x92}", "é…’"},
+        {"a Windows-1252 byte that has no character", "{\\rtf1 \\'81}", "\uFFFD"},
+        {"unicode", "{\\rtf1 \\u8364?\\u9839?\\u9837?\\u945?\\u21644?x}", "€♯♭α和x"},
+        {"negative unicode", "{\\rtf1 \\u-3913?x}", "\uF0B7x"},
+        {"a character beyond 16 bits in two halves", "{\\rtf1 \\u-10188?\\u-8930?x}",
+         "\U0001D11Ex"},
+        {"a lone half", "{\\rtf1 \\u-10179?x}", "\uFFFDx"},
+        {"typographic marks",
+         "{\\rtf1 \\lquote x\\rquote\\ldblquote\\rdblquote\\emdash\\endash\\bullet}", "‘x’“”—–•"},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        EXPECT_EQ(written(row.rtf), row.text);
+    }
+    EXPECT_EQ(plain("{\\rtf1 \\'80 caf\\'e9 \\u21644?\\u-10188?\\u-8930?!}"),
+              "\x1A caf\xE9 \x1A\x1A!");
+}
+
+TEST(RtfReader, TableCellsAndRowsAreSeparated) {
+    // Cells as a word processor writes them without paragraph marks, and as paragraphs.
+    EXPECT_EQ(plain("{\\rtf1 \\trowd\\cellx100\\cellx200 \\pard\\intbl Chord\\cell Notes\\cell\\row"
+                    "\\trowd\\pard\\intbl C\\cell C E G\\cell\\row after}"),
+              "Chord\tNotes\t\nC\tC E G\t\nafter");
+    EXPECT_EQ(
+        plain(
+            "{\\rtf1 {\\trowd {{\\pard\\intbl Chord\\par}\\cell}{{\\pard\\intbl Notes\\par}\\cell}"
+            "\\intbl\\row}after}"),
+        "Chord\nNotes\nafter");
+}
+
+TEST(RtfReader, ListNumbersAreKept) {
+    struct Row {
+        const char* name;
+        std::string_view rtf;
+        std::string_view text;
+    };
+    const Row rows[] = {
+        {"numbers as the list text writes them",
+         "{\\rtf1 \\pard{\\pntext 1.\\tab}{\\*\\pn\\pnlvlbody\\pndec\\pnstart1{\\pntxta .}}one\\par"
+         "\\pard{\\pntext 2.\\tab}{\\*\\pn\\pnlvlbody\\pndec\\pnstart1{\\pntxta .}}two\\par}",
+         "1.\tone\n2.\ttwo\n"},
+        {"numbers made where the list text is blank",
+         "{\\rtf1 {\\listtext\\pard  \\tab}\\pard{\\*\\pn\\pnstart3\\pnlvlbody\\pndec{\\pntxtb (}"
+         "{\\pntxta )}}a\\par{\\listtext\\pard  \\tab}\\pard{\\*\\pn\\pnstart1\\pnlvlbody\\pndec"
+         "{\\pntxta .}}b\\par\\pard c\\par\\pard{\\*\\pn\\pnstart1\\pndec{\\pntxta .}}d}",
+         "(3)\ta\n4.\tb\nc\n1.\td"},
+        {"letters and roman numbers",
+         "{\\rtf1 \\pard{\\*\\pn\\pnucltr\\pnstart28}x\\par\\pard{\\*\\pn\\pnlcrm\\pnstart14}y}",
+         "AB\tx\nxiv\ty"},
+        {"bullets", "{\\rtf1 \\pard{\\*\\pn\\pnlvlblt{\\pntxtb\\'b7}}dot\\par}", "\xB7\tdot\n"},
+        {"a continued paragraph has no number", "{\\rtf1 \\pard{\\*\\pn\\pnlvlcont}more}", "more"},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        EXPECT_EQ(plain(row.rtf), row.text);
+    }
+}
+
 TEST(RtfReader, Windows1252HighBytes) {
     for (int byte = 0; byte < 256; ++byte) {
         SCOPED_TRACE(byte);
-        const char expected = byte >= 0x80 && byte <= 0x9F ? '?' : static_cast<char>(byte);
-        EXPECT_EQ(latin1FromWindows1252(static_cast<unsigned char>(byte)), expected);
+        const char32_t c = fromWindows1252(static_cast<unsigned char>(byte));
+        if (byte < 0x80 || byte > 0x9F)
+            EXPECT_EQ(c, static_cast<char32_t>(byte));
+        else
+            EXPECT_GT(c, 0xFFu);  // none of them is a Latin-1 character
     }
+    EXPECT_EQ(fromWindows1252(0x80), U'€');
+    EXPECT_EQ(fromWindows1252(0x9F), U'Ÿ');
+    EXPECT_EQ(fromWindows1252(0x8D), U'\uFFFD');
 }
 
 }  // namespace

@@ -19,7 +19,7 @@ std::string shippedHelpPath() {
     return HARMOVEL_SOURCE_DIR "/data/helpmc.rtf";
 #else
     // Until the build names the source directory, find it from this file's own path.
-    return (std::filesystem::path(__FILE__).parent_path() / "../../../data/helpmc.rtf").string();
+    return (std::filesystem::path(HARMOVEL_SOURCE_DIR) / "data/helpmc.rtf").string();
 #endif
 }
 
@@ -33,7 +33,7 @@ TEST(ShippedHelp, EveryTopicLandsOnABoldHeadingParagraph) {
     std::size_t offset = 0;
     for (const ui::Paragraph& paragraph : doc.paragraphs) {
         starts.push_back(offset);
-        for (const ui::TextRun& run : paragraph.runs) offset += run.text.size();
+        for (const ui::TextRun& run : paragraph.runs) offset += ui::characterCount(run.text);
         ++offset;
     }
 

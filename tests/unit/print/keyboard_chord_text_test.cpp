@@ -20,7 +20,7 @@ print::CameraInput keyboard(std::initializer_list<int> marked,
                             std::string_view view = "Right Hand") {
     auto in = guitar(view);
     for (int k : marked) in.keycolor[k] = k < 12 ? kDark : kLight;
-    for (int k = 0; k < 25; ++k) {
+    for (std::size_t k = 0; k < in.keycolor.size(); ++k) {
         const bool black = k % 12 == 1 || k % 12 == 3 || k % 12 == 6 || k % 12 == 8 || k % 12 == 10;
         if (black && in.keycolor[k] == print_test::kRest) in.keycolor[k] = 0xE0E0E0;
     }

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include "program/window_registry.h"
+
 namespace {
 
 struct RefCase {
@@ -41,6 +43,17 @@ TEST(ControlRef, ReadsEveryShapeOfReference) {
         EXPECT_EQ(ref.index, c.index);
         EXPECT_EQ(ref.property, c.property);
         EXPECT_EQ(ref.arg, c.arg);
+    }
+}
+
+// The runner knows the windows from the registry: a window added there is a window to scenarios.
+TEST(ControlRef, EveryWindowOfTheRegistryIsAForm) {
+    for (const program::WindowSlot& slot : program::windowSlots()) {
+        runner::ControlRef ref;
+        std::string error;
+        ASSERT_TRUE(runner::parseRef(std::string(slot.name) + ".Visible", ref, error)) << error;
+        EXPECT_TRUE(ref.formItself) << slot.name;
+        EXPECT_EQ(ref.form, slot.name);
     }
 }
 

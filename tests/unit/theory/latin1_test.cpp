@@ -14,3 +14,25 @@ TEST(Latin1, ConvertsTheCharactersItHasAndRefusesOthers) {
 }
 
 }  // namespace
+
+namespace {
+
+// A path is shown in the program's text with what Latin-1 has of it; nothing of it is lost
+// silently to a byte that is no UTF-8.
+TEST(Latin1, ShowsAPathWithWhatLatin1HasOfIt) {
+    const struct {
+        const char* name;
+        const char* path;
+        const char* shown;
+    } cases[] = {
+        {"accented", "/m/M\xC3\xBAsica/canci\xC3\xB3n2.txt", "/m/M\xFAsica/canci\xF3n2.txt"},
+        {"cyrillic", "/m/\xD0\xBF\xD0\xB5\xD1\x81\xD0\xBD\xD1\x8F.txt", "/m/?????.txt"},
+        {"cjk", "/\xE6\xAD\x8C/a.txt", "/?/a.txt"},
+        {"emoji", "\xF0\x9F\x8E\xB8.txt", "?.txt"},
+        {"not utf-8", "caf\xE9.txt", "caf\xE9.txt"},
+        {"cut short", "a\xD0", "a\xD0"},
+    };
+    for (const auto& c : cases) EXPECT_EQ(theory::pathForDisplay(c.path), c.shown) << c.name;
+}
+
+}  // namespace

@@ -1,5 +1,7 @@
 #include "ui/disk.h"
 
+#include <fcntl.h>
+#include <sys/file.h>
 #include <sys/mount.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -71,6 +73,43 @@ TEST_F(DiskTest, FailedWriteOnFullDiskLeavesOldFile) {
     EXPECT_FALSE(ui::disk::replace(file, "small"));
     EXPECT_EQ(ui::disk::read(file), "old contents\r\n");
     EXPECT_EQ(entries(), 2u);  // the data file and the filler, no temporary file
+}
+
+TEST_F(DiskTest, TemporariesAreRemovedOnlyWhenNoSaveHoldsThemAndOnlyAsRegularFiles) {
+    const std::string file = path("harmovel.txt");
+    ASSERT_TRUE(ui::disk::replace(file, "data\r\n"));
+    for (const char* name : {"harmovel.txt.held00", "harmovel.txt.free00"})
+        ASSERT_TRUE(ui::disk::replace(path(name), "partial"));
+    fs::create_directory(path("harmovel.txt.folder"));
+    fs::create_symlink("harmovel.txt", path("harmovel.txt.link00"));
+    // A save in progress holds its temporary file locked.
+    const int held = ::open(path("harmovel.txt.held00").c_str(), O_RDONLY | O_CLOEXEC);
+    ASSERT_GE(held, 0);
+    ASSERT_EQ(::flock(held, LOCK_EX), 0);
+    ui::disk::removeTemporaries(file);
+    EXPECT_FALSE(fs::exists(path("harmovel.txt.free00")));
+    EXPECT_TRUE(fs::exists(path("harmovel.txt.held00")));
+    EXPECT_TRUE(fs::is_directory(path("harmovel.txt.folder")));
+    EXPECT_TRUE(fs::is_symlink(path("harmovel.txt.link00")));
+    ::close(held);
+    ui::disk::removeTemporaries(file);
+    EXPECT_FALSE(fs::exists(path("harmovel.txt.held00")));
+    EXPECT_EQ(ui::disk::read(file), "data\r\n");
+}
+
+TEST_F(DiskTest, CopyKeepsEveryByteAndLetsItsOwnerReplaceIt) {
+    const std::string file = path("harmovel.txt"), copy = path("harmovel.txt.bak");
+    std::string bytes;
+    for (int i = 0; i < 200000; ++i) bytes += static_cast<char>(i * 7);
+    ASSERT_TRUE(ui::disk::replace(file, bytes));
+    ::chmod(file.c_str(), 0440);
+    ASSERT_TRUE(ui::disk::copy(file, copy));
+    ASSERT_TRUE(ui::disk::copy(file, copy));  // over the older copy
+    EXPECT_EQ(ui::disk::read(copy), bytes);
+    struct stat st {};
+    ASSERT_EQ(::stat(copy.c_str(), &st), 0);
+    EXPECT_EQ(st.st_mode & 07777, 0640u);
+    EXPECT_EQ(entries(), 2u);
 }
 
 }  // namespace

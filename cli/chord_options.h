@@ -1,0 +1,27 @@
+// The options of harmovel-chord, GNU-style anywhere on the line, and the words of a batch line.
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace cli {
+
+enum class Spelling { Kept, Sharps, Flats, Mix1, Mix2, Auto };
+
+struct Options {
+    Spelling spelling = Spelling::Kept;
+    std::optional<std::string> family, tuning;  // as typed
+    std::optional<int> capo;
+    std::vector<std::string> words;  // the command and its operands
+    bool help = false, version = false;
+};
+
+// Reads the options wherever they stand (a later one wins); false with the reason on a bad one.
+bool readOptions(const std::vector<std::string>& args, Options& o, std::string& why);
+
+// The words of one line of commands: parted by blanks, a double-quoted run kept as one word.
+std::vector<std::string> lineWords(std::string_view line);
+
+}  // namespace cli

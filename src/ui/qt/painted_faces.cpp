@@ -1,0 +1,46 @@
+#include "ui/qt/painted_faces.h"
+
+#include <QHash>
+#include <QPainter>
+#include <QWidget>
+
+namespace ui::qt {
+
+size_t qHash(const FaceKey& key, size_t seed) {
+    seed = qHashMulti(seed, key.size.width(), key.size.height(), key.pixelRatio, key.text, key.font,
+                      key.flags);
+    return qHashRange(key.colours.begin(), key.colours.end(), seed);
+}
+
+const QPixmap& paintedFace(const FaceKey& key, const QWidget& widget,
+                           const std::function<void(QPainter&)>& draw) {
+    static QHash<FaceKey, QPixmap> cache;
+    static qint64 bytes = 0;
+    auto it = cache.constFind(key);
+    if (it != cache.constEnd()) return *it;
+    // A bound on what a long session can gather: the window's states fit many times over.
+    if (bytes > 32 * 1024 * 1024) {
+        cache.clear();
+        bytes = 0;
+    }
+    QPixmap picture(key.size * key.pixelRatio);
+    picture.setDevicePixelRatio(key.pixelRatio);
+    {
+        QPainter p(&picture);
+        p.setFont(widget.font());
+        draw(p);
+    }
+    bytes += qint64(picture.width()) * picture.height() * picture.depth() / 8;
+    return *cache.insert(key, picture);
+}
+
+void drawFace(QPainter& p, const QPixmap& face, const QRegion& region) {
+    const qreal ratio = face.devicePixelRatio();
+    for (const QRect& r : region) {
+        p.setClipRect(r);
+        p.drawPixmap(r.topLeft(), face,
+                     QRectF(QPointF(r.topLeft()) * ratio, QSizeF(r.size()) * ratio));
+    }
+}
+
+}  // namespace ui::qt

@@ -1,0 +1,18 @@
+# Five folders as the build describes them: qt lies inside ui and passes ui on; calc links qt,
+# and midi, which it never includes.
+set(folders theory ui qt calc midi)
+set(theory_dir theory)
+set(theory_links)
+set(theory_exports)
+set(ui_dir ui)
+set(ui_links)
+set(ui_exports)
+set(qt_dir ui/qt)
+set(qt_links ui)
+set(qt_exports ui)
+set(calc_dir calc)
+set(calc_links qt midi)
+set(calc_exports qt midi)
+set(midi_dir midi)
+set(midi_links)
+set(midi_exports)

@@ -1,0 +1,3 @@
+#pragma once
+#include "ui/controls.h"
+#include "ui/qt/canvas.h"

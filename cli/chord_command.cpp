@@ -2,6 +2,7 @@
 
 #include "cli/chord_commands.h"
 #include "cli/chord_options.h"
+#include "cli/shapes_command.h"
 #include "cli/typed_text.h"
 
 namespace cli {
@@ -41,6 +42,7 @@ bool isBatch(const std::vector<std::string>& args) {
 
 int chordcommand(const std::vector<std::string>& args, const std::string& directory,
                  std::string& out, std::string& err) {
+    if (const std::optional<int> shapes = shapescommand(args, directory, out, err)) return *shapes;
     Options o;
     Answer a;
     int status = readOptions(args, o, a.why) ? 0 : 2;

@@ -58,6 +58,7 @@ class ChordSession {
     std::optional<std::string> dataFileWarning() const;
 
     forms::MainForm& main() { return program_->main(); }
+    const forms::SharedState& state() const { return program_->state; }
 
   private:
     void click(ui::Control& c);

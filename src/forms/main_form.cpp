@@ -218,7 +218,8 @@ void MainForm::buildMenus() {
           item(mnu3, "-"), item(mnuguitar, "Stringed Instrument Chords - click to set"),
           item(mnupiano, "Keyboard Chords - click to set"), item(mnu4, "-"),
           item(mnuphotoclear, "Clear Photos and Reset Print Data"), item(mnu6, "-"),
-          item(mnuprintchord, "Print the chords", "Ctrl+P")});
+          item(mnuprintchord, "Print the chords", "Ctrl+P"), item(mnushapessep, "-"),
+          item(mnushapes, "Chord Shapes...", "F8")});
     buildSoundMenu();
     menu(*item(mnuhelp, "Help"), {item(mnubhelp, "Basic Help", "F1"),
                                   item(mnuchelp, "Help - Complete"), item(mnuabout, "About")});

@@ -65,6 +65,8 @@ class MainForm : public ui::Form {
     ui::MenuItem mnuprint{"mnuprint"}, mnusnap{"mnusnap"}, mnuviewprint{"mnuviewprint"},
         mnu3{"mnu3"}, mnuguitar{"mnuguitar"}, mnupiano{"mnupiano"}, mnu4{"mnu4"},
         mnuphotoclear{"mnuphotoclear"}, mnu6{"mnu6"}, mnuprintchord{"mnuprintchord"};
+    // Beside the design's items: the Chord Shapes window.
+    ui::MenuItem mnushapessep{"mnushapessep"}, mnushapes{"mnushapes"};
     ui::MenuItem mnusound{"mnusound"}, mnuplaychord{"mnuplaychord"}, mnuplayturn{"mnuplayturn"},
         mnustrum{"mnustrum"}, mnu7{"mnu7"}, mnumidi{"mnumidi"}, mnu8{"mnu8"},
         mnusoundfont{"mnusoundfont"};

@@ -84,7 +84,7 @@ void ComposerForm::buildMenus() {
     };
     menu(*item(mnufile, "file"),
          {item(mnuload, "Load Chord Text File"), item(mnusave, "Save Chord Text File"),
-          item(mnu2, "-"), item(mnuexit, "Exit")});
+          item(mnusavechart, "Save Chart..."), item(mnu2, "-"), item(mnuexit, "Exit")});
     menu(*item(mnuprintmain, "Print Chords"),
          {item(mnuguitar, "Stringed Instrument Chords - click to set"),
           item(mnupiano, "Keyboard Chords - click to set"), item(mnu1, "-"),

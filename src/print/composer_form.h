@@ -28,6 +28,8 @@ class ComposerForm : public ui::Form {
 
     ui::MenuItem mnufile{"mnufile"}, mnuload{"mnuload"}, mnusave{"mnusave"}, mnu2{"mnu2"},
         mnuexit{"mnuexit"};
+    // Beside the design's items: the page's chord shapes as a chart.
+    ui::MenuItem mnusavechart{"mnusavechart"};
     ui::MenuItem mnuprintmain{"mnuprintmain"}, mnuguitar{"mnuguitar"}, mnupiano{"mnupiano"},
         mnu1{"mnu1"}, mnuprint{"mnuprint"};
     ui::MenuItem mnuhelptitle{"mnuhelptitle"}, mnuhelpcomplete{"mnuhelpcomplete"};

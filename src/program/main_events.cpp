@@ -15,6 +15,7 @@
 #include "program/fretboard_click.h"
 #include "program/print_events.h"
 #include "program/program.h"
+#include "program/shapes_events.h"
 #include "program/sound_menu.h"
 #include "strings/capo.h"
 #include "strings/fingering.h"
@@ -76,6 +77,7 @@ void wireMainWindow(Program& p, forms::MainForm& m) {
     m.mnupiano.onClick = printkindcommand(p, print::setprinttype, print::kKeyboardChords);
     m.mnuphotoclear.onClick = printcommand(p, print::mnuphotoclear_Click);
     m.mnuprintchord.onClick = printcommand(p, print::chordprint);
+    m.mnushapes.onClick = [&p] { showShapesWindow(p); };
     // The Help menu: each window opens modeless, created on first use.
     m.mnubhelp.onClick = [&p] { p.window<help::BasicHelpForm>().Visible = true; };
     m.mnuchelp.onClick = [&p] { p.window<help::HelpViewerForm>().Visible = true; };

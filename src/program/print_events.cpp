@@ -7,6 +7,7 @@
 #include "print/print_dialog.h"
 #include "program/file_commands.h"
 #include "program/program.h"
+#include "program/shapes_events.h"
 
 namespace program {
 
@@ -62,6 +63,7 @@ void wireComposer(Program& p, print::ComposerForm& c) {
     c.mnupiano.onClick = printkindcommand(p, print::setprinttype, print::kKeyboardChords);
     c.mnuload.onClick = [&p] { userload(p); };
     c.mnusave.onClick = [&p] { savechordtext(p); };
+    c.mnusavechart.onClick = [&p] { savePageChart(p); };
 
     // The window's load. A composer made again shows the diagram kind already chosen.
     print::PrintContext ctx = printcontext(p);

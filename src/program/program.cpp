@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "program/exit.h"
+#include "program/shapes_events.h"
 #include "program/startup.h"
 #include "program/window_registry.h"
 
@@ -59,6 +60,7 @@ void Program::settle() {
         for (std::unique_ptr<ui::Form>& w : windows_)
             if (w.get() == f) w.reset();
     discarded_.clear();
+    followShapesWindow(*this);
 }
 
 std::vector<ui::Form*> Program::forms() const {

@@ -10,6 +10,7 @@
 #include "forms/main_form.h"
 #include "forms/shared_state.h"
 #include "program/sound_session.h"
+#include "shapes/page_shapes.h"
 #include "ui/application.h"
 #include "ui/platform.h"
 
@@ -26,6 +27,7 @@ class Program : public ui::Application {
     forms::SharedState state;
     ui::Platform& platform;
     SoundSession sound;
+    shapes::PageShapes pageShapes;
 
     forms::MainForm& main() { return window<forms::MainForm>(); }
 

@@ -97,6 +97,10 @@ void mnustrum_Click(Program& p) {
     play(p, sound::strumkeys(m, p.state), sound::strumprogram(m), sound::PlayMode::Strum);
 }
 
+void playShape(Program& p, const std::vector<int>& keys) {
+    play(p, keys, sound::strumprogram(p.main()), sound::PlayMode::Strum);
+}
+
 void mnumidi_Click(Program& p) {
     forms::MainForm& m = p.main();
     SoundSession& session = p.sound;

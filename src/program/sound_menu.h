@@ -4,6 +4,7 @@
 #pragma once
 
 #include <string_view>
+#include <vector>
 
 #include "forms/main_form.h"
 
@@ -19,6 +20,8 @@ inline constexpr std::string_view kSoundFontFile = "harmovel-sound.txt";
 void mnuplaychord_Click(Program& p);
 void mnuplayturn_Click(Program& p);
 void mnustrum_Click(Program& p);
+// Strums the keys given, bass side first, with the instrument's sound, as the menu's Strum does.
+void playShape(Program& p, const std::vector<int>& keys);
 // Fills the MIDI input list from the system's ports.
 void mnumidi_Click(Program& p);
 void mnumidioff_Click(Program& p);

@@ -9,6 +9,7 @@
 #include "program/mhelp_events.h"
 #include "program/print_events.h"
 #include "program/retune_events.h"
+#include "program/shapes_events.h"
 
 namespace program {
 
@@ -23,6 +24,7 @@ std::unique_ptr<ui::Form> make(Program& p) {
 
 constexpr WindowSlot kSlots[] = {
     {files::ArrangeForm::kName, make<files::ArrangeForm, wireArrangeWindow>, true},
+    {shapes::ShapesForm::kName, make<shapes::ShapesForm, wireShapesWindow>, true},
     {print::QuestionForm::kName, make<print::QuestionForm, wireQuestion>, false},
     {print::CameraForm::kName, make<print::CameraForm, wireCamera>, false},
     {files::CustomForm::kName, make<files::CustomForm, wireCustomWindow>, true},

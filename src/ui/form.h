@@ -35,6 +35,9 @@ class Form {
     // Escape in the window does what its close box does, with whatever the close box asks: set by
     // the secondary windows; the main window, which Escape must not end, leaves it unset.
     bool EscapeCloses = false;
+    // The navigation keys no control took (the arrows, Page Up and Down, Home, End, by their
+    // window-system numbers 33 to 40) and Enter (13), for a window that moves a choice by them.
+    std::function<void(int)> onKeyDown;
 
     // Centres the window on a screen of the given size (twips), as secondary windows do on load.
     void centre(int screenWidth, int screenHeight);

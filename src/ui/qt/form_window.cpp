@@ -1,10 +1,12 @@
 #include "ui/qt/form_window.h"
 
+#include <QAbstractButton>
 #include <QCloseEvent>
 #include <QKeyEvent>
 #include <QLayout>
 #include <QMenuBar>
 #include <QShortcut>
+#include <utility>
 
 #include "ui/qt/canvas.h"
 #include "ui/qt/fonts.h"
@@ -14,6 +16,18 @@
 namespace ui::qt {
 
 namespace {
+
+// The window-system number of a navigation key or Enter pressed alone, or 0.
+int navigationCode(const QKeyEvent& e, bool withEnter) {
+    if (e.modifiers() != Qt::NoModifier && e.modifiers() != Qt::KeypadModifier) return 0;
+    static const std::pair<int, int> kKeys[] = {
+        {Qt::Key_PageUp, 33}, {Qt::Key_PageDown, 34}, {Qt::Key_End, 35},   {Qt::Key_Home, 36},
+        {Qt::Key_Left, 37},   {Qt::Key_Up, 38},       {Qt::Key_Right, 39}, {Qt::Key_Down, 40}};
+    for (const auto& [key, code] : kKeys)
+        if (e.key() == key) return code;
+    if (withEnter && (e.key() == Qt::Key_Return || e.key() == Qt::Key_Enter)) return 13;
+    return 0;
+}
 
 // A run of array elements this long or longer goes into a group of its own.
 constexpr std::size_t kGroupedRun = 8;
@@ -66,6 +80,9 @@ FormWindow::FormWindow(Form& form, Dispatch dispatch)
             views_.push_back(std::move(v));
         }
     }
+    if (form.onKeyDown)
+        for (QAbstractButton* b : canvas_->findChildren<QAbstractButton*>())
+            b->installEventFilter(this);
 }
 
 FormWindow::~FormWindow() = default;
@@ -140,7 +157,23 @@ void FormWindow::keyPressEvent(QKeyEvent* e) {
         });
         return;
     }
+    if (const int code = form_.onKeyDown ? navigationCode(*e, true) : 0) {
+        dispatch_([this, code] {
+            if (form_.onKeyDown) form_.onKeyDown(code);
+        });
+        return;
+    }
     QMainWindow::keyPressEvent(e);
+}
+
+bool FormWindow::eventFilter(QObject* watched, QEvent* e) {
+    if (e->type() != QEvent::KeyPress) return QMainWindow::eventFilter(watched, e);
+    const int code = navigationCode(*static_cast<QKeyEvent*>(e), false);
+    if (code == 0) return false;
+    dispatch_([this, code] {
+        if (form_.onKeyDown) form_.onKeyDown(code);
+    });
+    return true;
 }
 
 void FormWindow::closeEvent(QCloseEvent* e) {

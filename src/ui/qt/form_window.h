@@ -39,6 +39,8 @@ class FormWindow : public QMainWindow {
     void closeEvent(QCloseEvent* e) override;
     // Escape does what the close box does in a window that asks for it.
     void keyPressEvent(QKeyEvent* e) override;
+    // In a window that moves a choice by the arrow keys, its buttons leave them to it.
+    bool eventFilter(QObject* watched, QEvent* e) override;
 
   private:
     void syncWindow();

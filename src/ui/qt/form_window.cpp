@@ -119,7 +119,12 @@ void FormWindow::sync() {
     for (auto& v : views_) v->sync();
     if (menus_) menus_->sync();
     canvas_->sync();
-    if (form_.Visible != isVisible()) setVisible(form_.Visible);
+    if (form_.Visible != isVisible()) {
+        setVisible(form_.Visible);
+        // A window shown again keeps its old place in the stack, below the windows made since:
+        // it comes to the front, as a new one does.
+        if (form_.Visible) raise();
+    }
     // Each request of the program takes effect, also when it names the control of the last one.
     if (focusRequests_ != form_.focusRequests()) {
         focusRequests_ = form_.focusRequests();

@@ -1,8 +1,24 @@
 #include "ui/qt/widget_group.h"
 
+#include <QEvent>
+#include <QPaintEvent>
+#include <QPainter>
 #include <algorithm>
 
 namespace ui::qt {
+
+namespace {
+
+// Marks a widget as painted by its group; the toolkit then neither paints it nor takes its box
+// out of the group's repaints.
+const char* const kPaintedByGroup = "paintedByGroup";
+
+WidgetGroup* paintingGroup(const QWidget* widget) {
+    if (!widget->property(kPaintedByGroup).toBool()) return nullptr;
+    return qobject_cast<WidgetGroup*>(widget->parentWidget());
+}
+
+}  // namespace
 
 WidgetGroup::WidgetGroup(QWidget* canvas) : QWidget(canvas) {
     setFocusPolicy(Qt::NoFocus);
@@ -12,18 +28,168 @@ WidgetGroup::WidgetGroup(QWidget* canvas) : QWidget(canvas) {
 void WidgetGroup::place(QWidget* member, const QRect& onCanvas) {
     auto it = std::find_if(members_.begin(), members_.end(),
                            [member](const Member& m) { return m.widget == member; });
-    if (it == members_.end())
-        members_.push_back({member, onCanvas});
-    else
+    if (it == members_.end()) {
+        const auto* painted = dynamic_cast<const GroupPainted*>(member);
+        members_.push_back({member, onCanvas, painted, {}});
+        if (!painted) {
+            stopPainting();
+        } else if (painting_) {
+            member->setProperty(kPaintedByGroup, true);
+            member->setAttribute(Qt::WA_OpaquePaintEvent, false);
+            member->setUpdatesEnabled(false);
+        }
+    } else {
+        if (painting_) update(it->onCanvas.translated(-pos()));
         it->onCanvas = onCanvas;
+    }
     QRect bounds;
     for (const Member& m : members_) bounds |= m.onCanvas;
     if (bounds != geometry()) {
         // The group moves: every member keeps its place on the canvas.
+        if (painting_ && parentWidget()) parentWidget()->update(geometry());
         setGeometry(bounds);
         for (const Member& m : members_) m.widget->setGeometry(m.onCanvas.translated(-pos()));
     } else {
         member->setGeometry(onCanvas.translated(-pos()));
+    }
+    laidOut_ = false;
+    if (painting_ && isVisible()) {
+        layOut();
+        update(onCanvas.translated(-pos()));
+    }
+}
+
+void WidgetGroup::stopPainting() {
+    if (!painting_) return;
+    painting_ = false;
+    for (const Member& m : members_) {
+        if (!m.painted) continue;
+        m.widget->setProperty(kPaintedByGroup, false);
+        m.widget->setAttribute(Qt::WA_OpaquePaintEvent);
+        m.widget->setUpdatesEnabled(true);
+    }
+    setAttribute(Qt::WA_OpaquePaintEvent, false);
+    clearMask();
+    update();
+}
+
+void WidgetGroup::layOut() {
+    laidOut_ = true;
+    QRegion covered;
+    for (std::size_t i = 0; i < members_.size(); ++i) {
+        Member& m = members_[i];
+        m.hidden = m.widget->isHidden();
+        if (m.hidden) {
+            m.shown = QRegion();
+            continue;
+        }
+        const QRect g = m.widget->geometry();
+        m.shown = g;
+        covered += g;
+        for (std::size_t j = i + 1; j < members_.size(); ++j) {
+            const QWidget* later = members_[j].widget;
+            if (!later->isHidden() && later->geometry().intersects(g))
+                m.shown -= later->geometry();
+        }
+    }
+    // Opaque where members show, so that the canvas beneath is not painted there first; the
+    // gaps between them are the canvas's.
+    setAttribute(Qt::WA_OpaquePaintEvent, !covered.isEmpty());
+    if (covered.isEmpty() || covered == QRegion(rect()))
+        clearMask();
+    else
+        setMask(covered);
+}
+
+void WidgetGroup::repaintMember(const QWidget* member) {
+    if (!painting_) return;
+    if (!laidOut_) {
+        update(member->geometry());
+        return;
+    }
+    for (const Member& m : members_)
+        if (m.widget == member) {
+            if (!m.shown.isEmpty()) update(m.shown);
+            return;
+        }
+}
+
+void WidgetGroup::memberShownOrHidden(const QWidget* member) {
+    if (!painting_) return;
+    // The members are shown with the window, each as it was.
+    auto it = std::find_if(members_.begin(), members_.end(),
+                           [member](const Member& m) { return m.widget == member; });
+    if (laidOut_ && it != members_.end() && it->hidden == member->isHidden()) return;
+    laidOut_ = false;
+    if (isVisible()) layOut();
+    // A hidden member leaves a gap that the canvas paints.
+    if (parentWidget()) parentWidget()->update(member->geometry().translated(pos()));
+}
+
+void WidgetGroup::showEvent(QShowEvent* e) {
+    QWidget::showEvent(e);
+    if (painting_ && !laidOut_) layOut();
+}
+
+void WidgetGroup::paintEvent(QPaintEvent* e) {
+    if (!painting_) return;
+    if (!laidOut_) layOut();
+    const QRegion& region = e->region();
+    QPainter p(this);
+    // Each member only where it shows, so that overlapping members are painted once.
+    for (const Member& m : members_) {
+        if (m.shown.isEmpty()) continue;
+        const QRect g = m.widget->geometry();
+        bool touched = false;
+        for (const QRect& r : region)
+            if (r.intersects(g)) {
+                touched = true;
+                break;
+            }
+        if (!touched) continue;
+        const QRegion part = region & m.shown;
+        if (part.isEmpty()) continue;
+        p.translate(g.topLeft());
+        m.painted->paintFace(p, part.translated(-g.topLeft()));
+        p.translate(-g.topLeft());
+    }
+}
+
+bool paintedByGroup(const QWidget* widget) {
+    return paintingGroup(widget) != nullptr;
+}
+
+void repaintInGroup(QWidget* widget, const QEvent* e) {
+    WidgetGroup* group = paintingGroup(widget);
+    if (!group) return;
+    if (e && (e->type() == QEvent::Show || e->type() == QEvent::Hide))
+        group->memberShownOrHidden(widget);
+    else
+        group->repaintMember(widget);
+}
+
+bool changesLook(const QEvent* e) {
+    switch (e->type()) {
+        case QEvent::MouseButtonPress:
+        case QEvent::MouseButtonRelease:
+        case QEvent::MouseButtonDblClick:
+        case QEvent::MouseMove:
+        case QEvent::KeyPress:
+        case QEvent::KeyRelease:
+        case QEvent::FocusIn:
+        case QEvent::FocusOut:
+        case QEvent::EnabledChange:
+        case QEvent::FontChange:
+        case QEvent::PaletteChange:
+        case QEvent::StyleChange:
+        case QEvent::Show:
+        case QEvent::Hide:
+        case QEvent::Resize:
+        case QEvent::DragLeave:
+        case QEvent::Drop:
+            return true;
+        default:
+            return false;
     }
 }
 

@@ -4,13 +4,33 @@
 // under a group it passes the group's members and then only the canvas's fewer children. The
 // group sits where its run sat in drawing order, covers just its members and paints nothing, and
 // takes no input itself: presses, tooltips and drops in its gaps go on to the canvas beneath.
+//
+// The group also paints those members that can draw themselves into its painter (keys, chord
+// buttons, cells): the toolkit's fixed cost for each widget it repaints was most of a chord
+// button's click, which changes a score of them. Such a member still takes its clicks, keys,
+// focus, tooltips and drops as any widget does; it only leaves its repaints to the group, which
+// repaints the few changed rectangles of all its members at once.
 #pragma once
 
 #include <QRect>
 #include <QWidget>
 #include <vector>
 
+class QPainter;
+class QRegion;
+
 namespace ui::qt {
+
+// A widget that its group may paint.
+class GroupPainted {
+  public:
+    // Paints the part of the widget that the region (in its own coordinates) asks for, at the
+    // painter's origin.
+    virtual void paintFace(QPainter& p, const QRegion& region) const = 0;
+
+  protected:
+    ~GroupPainted() = default;
+};
 
 class WidgetGroup : public QWidget {
     Q_OBJECT
@@ -21,13 +41,41 @@ class WidgetGroup : public QWidget {
     // cover its members.
     void place(QWidget* member, const QRect& onCanvas);
 
+    // Repaints the part of a member that shows (the rest lies under later members); nothing
+    // when the group does not paint its members.
+    void repaintMember(const QWidget* member);
+    // A member was shown or hidden.
+    void memberShownOrHidden(const QWidget* member);
+
+  protected:
+    void paintEvent(QPaintEvent* e) override;
+    void showEvent(QShowEvent* e) override;
+
   private:
     struct Member {
         QWidget* widget;
         QRect onCanvas;
+        const GroupPainted* painted;
+        QRegion shown;  // in the group's coordinates
+        bool hidden = false;  // when shown was worked out
     };
+    void stopPainting();
+    // Works out again what of each member shows, and the group's mask.
+    void layOut();
+
     std::vector<Member> members_;
+    // The group paints its members while every one of them can be painted so.
+    bool painting_ = true;
+    bool laidOut_ = false;
 };
+
+// Whether the widget's group paints it.
+bool paintedByGroup(const QWidget* widget);
+// Repaints the widget where its group paints it, after the event (if any) that changed it;
+// nothing for any other widget, which repaints itself.
+void repaintInGroup(QWidget* widget, const QEvent* e = nullptr);
+// Whether an event may change how a widget looks (a press, the focus, a new font).
+bool changesLook(const QEvent* e);
 
 // The widget's rectangle in the coordinates of the canvas, also for a member of a group.
 QRect canvasGeometry(const QWidget* widget);

@@ -30,8 +30,7 @@ void FaceButton::setText(const QString& text) {
 bool FaceButton::event(QEvent* e) {
     const bool handled = QPushButton::event(e);
     // The style's polish clears the attribute for buttons it draws itself; this one draws itself.
-    if (e->type() == QEvent::Polish && !paintedByGroup(this))
-        setAttribute(Qt::WA_OpaquePaintEvent);
+    if (e->type() == QEvent::Polish && !paintedByGroup(this)) setAttribute(Qt::WA_OpaquePaintEvent);
     if (changesLook(e)) repaintInGroup(this, e);
     return handled;
 }
@@ -47,10 +46,10 @@ void FaceButton::keyPressEvent(QKeyEvent* e) {
 
 void FaceButton::paintEvent(QPaintEvent* e) {
     QPainter p(this);
-    paintFace(p, e->region());
+    drawFace(p, picture(), e->region());
 }
 
-void FaceButton::paintFace(QPainter& p, const QRegion& region) const {
+const QPixmap& FaceButton::picture() const {
     const QPalette& pal = palette();
     const bool enabled = isEnabled();
     FaceKey key{size(), devicePixelRatioF(), text(), font()};
@@ -64,7 +63,7 @@ void FaceButton::paintFace(QPainter& p, const QRegion& region) const {
         pal.color(enabled ? QPalette::Active : QPalette::Disabled, QPalette::ButtonText).rgba()};
     key.flags = (face_ ? 1u : 0u) | (isDown() ? 2u : 0u) | (isChecked() ? 4u : 0u) |
                 (hasFocus() ? 8u : 0u) | (enabled ? 16u : 0u);
-    drawFace(p, paintedFace(key, *this, [this](QPainter& face) { draw(face); }), region);
+    return paintedFace(key, *this, [this](QPainter& face) { draw(face); });
 }
 
 void FaceButton::draw(QPainter& p) const {

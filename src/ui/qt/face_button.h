@@ -21,7 +21,7 @@ class FaceButton : public QPushButton, public GroupPainted {
     void setFace(std::optional<QColor> face);
     std::optional<QColor> face() const { return face_; }
     void setText(const QString& text);
-    void paintFace(QPainter& p, const QRegion& region) const override;
+    const QPixmap& picture() const override;
 
   protected:
     bool event(QEvent* e) override;

@@ -43,17 +43,17 @@ bool ReadoutBox::event(QEvent* e) {
 
 void ReadoutBox::paintEvent(QPaintEvent* e) {
     QPainter p(this);
-    paintFace(p, e->region());
+    drawFace(p, picture(), e->region());
 }
 
-void ReadoutBox::paintFace(QPainter& p, const QRegion& region) const {
+const QPixmap& ReadoutBox::picture() const {
     const QPalette& pal = palette();
     FaceKey key{size(), devicePixelRatioF(), text_, font()};
     key.colours = {
         background_.rgba(), pal.color(QPalette::Dark).rgba(), pal.color(QPalette::Light).rgba(),
         pal.color(isEnabled() ? QPalette::Active : QPalette::Disabled, QPalette::Text).rgba()};
     key.flags = static_cast<unsigned>(alignment_.toInt());
-    drawFace(p, paintedFace(key, *this, [this](QPainter& face) { draw(face); }), region);
+    return paintedFace(key, *this, [this](QPainter& face) { draw(face); });
 }
 
 void ReadoutBox::draw(QPainter& p) const {

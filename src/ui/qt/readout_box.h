@@ -26,7 +26,7 @@ class ReadoutBox : public QWidget, public GroupPainted {
     void setBackground(const QColor& colour);
     void setAlignment(Qt::Alignment alignment);
     std::function<void()> onPress;
-    void paintFace(QPainter& p, const QRegion& region) const override;
+    const QPixmap& picture() const override;
 
   protected:
     // Paints the picture of what the box shows, drawn once for all boxes that show the same.

@@ -9,13 +9,9 @@ namespace ui::qt {
 
 namespace {
 
-// Marks a widget as painted by its group; the toolkit then neither paints it nor takes its box
-// out of the group's repaints.
-const char* const kPaintedByGroup = "paintedByGroup";
-
 WidgetGroup* paintingGroup(const QWidget* widget) {
-    if (!widget->property(kPaintedByGroup).toBool()) return nullptr;
-    return qobject_cast<WidgetGroup*>(widget->parentWidget());
+    auto* group = qobject_cast<WidgetGroup*>(widget->parentWidget());
+    return group && group->paintsMembers() ? group : nullptr;
 }
 
 }  // namespace
@@ -34,7 +30,6 @@ void WidgetGroup::place(QWidget* member, const QRect& onCanvas) {
         if (!painted) {
             stopPainting();
         } else if (painting_) {
-            member->setProperty(kPaintedByGroup, true);
             member->setAttribute(Qt::WA_OpaquePaintEvent, false);
             member->setUpdatesEnabled(false);
         }
@@ -64,7 +59,6 @@ void WidgetGroup::stopPainting() {
     painting_ = false;
     for (const Member& m : members_) {
         if (!m.painted) continue;
-        m.widget->setProperty(kPaintedByGroup, false);
         m.widget->setAttribute(Qt::WA_OpaquePaintEvent);
         m.widget->setUpdatesEnabled(true);
     }
@@ -88,8 +82,7 @@ void WidgetGroup::layOut() {
         covered += g;
         for (std::size_t j = i + 1; j < members_.size(); ++j) {
             const QWidget* later = members_[j].widget;
-            if (!later->isHidden() && later->geometry().intersects(g))
-                m.shown -= later->geometry();
+            if (!later->isHidden() && later->geometry().intersects(g)) m.shown -= later->geometry();
         }
     }
     // Opaque where members show, so that the canvas beneath is not painted there first; the
@@ -109,7 +102,10 @@ void WidgetGroup::repaintMember(const QWidget* member) {
     }
     for (const Member& m : members_)
         if (m.widget == member) {
-            if (!m.shown.isEmpty()) update(m.shown);
+            if (m.shown.rectCount() == 1)
+                update(m.shown.boundingRect());
+            else if (!m.shown.isEmpty())
+                update(m.shown);
             return;
         }
 }
@@ -134,24 +130,28 @@ void WidgetGroup::showEvent(QShowEvent* e) {
 void WidgetGroup::paintEvent(QPaintEvent* e) {
     if (!painting_) return;
     if (!laidOut_) layOut();
-    const QRegion& region = e->region();
     QPainter p(this);
-    // Each member only where it shows, so that overlapping members are painted once.
+    paintMembers(p, e->region());
+}
+
+void WidgetGroup::paintMembers(QPainter& p, const QRegion& region) const {
+    const QRect bounds = region.boundingRect();
     for (const Member& m : members_) {
-        if (m.shown.isEmpty()) continue;
         const QRect g = m.widget->geometry();
-        bool touched = false;
-        for (const QRect& r : region)
-            if (r.intersects(g)) {
-                touched = true;
-                break;
+        if (m.shown.isEmpty() || !g.intersects(bounds)) continue;
+        const QPixmap* face = nullptr;
+        for (const QRect& shown : m.shown)
+            for (const QRect& dirty : region) {
+                const QRect r = shown & dirty;
+                if (r.isEmpty()) continue;
+                if (!face) face = &m.painted->picture();
+                // One rectangle under a clip of its own: the toolkit then copies whole rows.
+                const qreal ratio = face->devicePixelRatio();
+                p.setClipRect(r);
+                p.drawPixmap(
+                    r.topLeft(), *face,
+                    QRectF(QPointF(r.topLeft() - g.topLeft()) * ratio, QSizeF(r.size()) * ratio));
             }
-        if (!touched) continue;
-        const QRegion part = region & m.shown;
-        if (part.isEmpty()) continue;
-        p.translate(g.topLeft());
-        m.painted->paintFace(p, part.translated(-g.topLeft()));
-        p.translate(-g.topLeft());
     }
 }
 

@@ -17,16 +17,16 @@
 #include <vector>
 
 class QPainter;
-class QRegion;
+
+class QPixmap;
 
 namespace ui::qt {
 
 // A widget that its group may paint.
 class GroupPainted {
   public:
-    // Paints the part of the widget that the region (in its own coordinates) asks for, at the
-    // painter's origin.
-    virtual void paintFace(QPainter& p, const QRegion& region) const = 0;
+    // The picture of the whole widget as it looks now.
+    virtual const QPixmap& picture() const = 0;
 
   protected:
     ~GroupPainted() = default;
@@ -40,6 +40,7 @@ class WidgetGroup : public QWidget {
     // Puts a member at a rectangle in the canvas's coordinates; the group grows or shrinks to
     // cover its members.
     void place(QWidget* member, const QRect& onCanvas);
+    bool paintsMembers() const { return painting_; }
 
     // Repaints the part of a member that shows (the rest lies under later members); nothing
     // when the group does not paint its members.
@@ -56,10 +57,12 @@ class WidgetGroup : public QWidget {
         QWidget* widget;
         QRect onCanvas;
         const GroupPainted* painted;
-        QRegion shown;  // in the group's coordinates
+        QRegion shown;        // in the group's coordinates
         bool hidden = false;  // when shown was worked out
     };
     void stopPainting();
+    // Draws the members that the region touches, each only where it shows.
+    void paintMembers(QPainter& p, const QRegion& region) const;
     // Works out again what of each member shows, and the group's mask.
     void layOut();
 

@@ -2,14 +2,15 @@
 // order. To repaint a widget the toolkit walks every widget above it under the same parent, and
 // with a few hundred widgets directly on the canvas that walk was the dearest part of a click;
 // under a group it passes the group's members and then only the canvas's fewer children. The
-// group sits where its run sat in drawing order, covers just its members and paints nothing, and
-// takes no input itself: presses, tooltips and drops in its gaps go on to the canvas beneath.
+// group sits where its run sat in drawing order, covers just its members, and takes no input
+// itself: presses, tooltips and drops in its gaps go on to the canvas beneath.
 //
-// The group also paints those members that can draw themselves into its painter (keys, chord
-// buttons, cells): the toolkit's fixed cost for each widget it repaints was most of a chord
-// button's click, which changes a score of them. Such a member still takes its clicks, keys,
-// focus, tooltips and drops as any widget does; it only leaves its repaints to the group, which
-// repaints the few changed rectangles of all its members at once.
+// When every member can hand it a picture of itself (keys, chord buttons, cells), the group
+// paints them: the toolkit's fixed cost for each widget it repaints was most of a chord button's
+// click, which changes a score of them. Such a member still takes its clicks, keys, focus,
+// tooltips and drops as any widget does; it only leaves its repaints to the group, which repaints
+// just the changed parts of all its members at once. The group is then opaque where its members
+// show (its mask), so the canvas beneath is not painted first.
 #pragma once
 
 #include <QRect>

@@ -3,11 +3,19 @@
 #include <QEvent>
 #include <QPaintEvent>
 #include <QPainter>
+#include <QVarLengthArray>
 #include <algorithm>
 
 namespace ui::qt {
 
 namespace {
+
+// Whether two rectangles share a pixel; an empty one shares none.
+bool meets(const QRect& a, const QRect& b) {
+    return a.left() <= b.right() && b.left() <= a.right() && a.top() <= b.bottom() &&
+           b.top() <= a.bottom() && a.left() <= a.right() && a.top() <= a.bottom() &&
+           b.left() <= b.right() && b.top() <= b.bottom();
+}
 
 WidgetGroup* paintingGroup(const QWidget* widget) {
     auto* group = qobject_cast<WidgetGroup*>(widget->parentWidget());
@@ -26,7 +34,7 @@ void WidgetGroup::place(QWidget* member, const QRect& onCanvas) {
                            [member](const Member& m) { return m.widget == member; });
     if (it == members_.end()) {
         const auto* painted = dynamic_cast<const GroupPainted*>(member);
-        members_.push_back({member, onCanvas, painted, {}});
+        members_.push_back({member, onCanvas, painted, {}, {}, false});
         if (!painted) {
             stopPainting();
         } else if (painting_) {
@@ -75,6 +83,7 @@ void WidgetGroup::layOut() {
         m.hidden = m.widget->isHidden();
         if (m.hidden) {
             m.shown = QRegion();
+            m.shownBounds = QRect();
             continue;
         }
         const QRect g = m.widget->geometry();
@@ -84,6 +93,7 @@ void WidgetGroup::layOut() {
             const QWidget* later = members_[j].widget;
             if (!later->isHidden() && later->geometry().intersects(g)) m.shown -= later->geometry();
         }
+        m.shownBounds = m.shown.boundingRect();
     }
     // Opaque where members show, so that the canvas beneath is not painted there first; the
     // gaps between them are the canvas's.
@@ -135,15 +145,18 @@ void WidgetGroup::paintEvent(QPaintEvent* e) {
 }
 
 void WidgetGroup::paintMembers(QPainter& p, const QRegion& region) const {
+    // The region's rectangles once, and meeting them inline: a click repaints a few members of a
+    // hundred, and the test of every member against every rectangle is most of this loop.
+    QVarLengthArray<QRect, 64> dirty(region.begin(), region.end());
     const QRect bounds = region.boundingRect();
     for (const Member& m : members_) {
+        if (!meets(m.shownBounds, bounds)) continue;
         const QRect g = m.widget->geometry();
-        if (m.shown.isEmpty() || !g.intersects(bounds)) continue;
         const QPixmap* face = nullptr;
-        for (const QRect& shown : m.shown)
-            for (const QRect& dirty : region) {
-                const QRect r = shown & dirty;
-                if (r.isEmpty()) continue;
+        for (const QRect& shown : m.shown) {
+            for (const QRect& d : dirty) {
+                if (!meets(shown, d)) continue;
+                const QRect r = shown & d;
                 if (!face) face = &m.painted->picture();
                 // One rectangle under a clip of its own: the toolkit then copies whole rows.
                 const qreal ratio = face->devicePixelRatio();
@@ -152,6 +165,7 @@ void WidgetGroup::paintMembers(QPainter& p, const QRegion& region) const {
                     r.topLeft(), *face,
                     QRectF(QPointF(r.topLeft() - g.topLeft()) * ratio, QSizeF(r.size()) * ratio));
             }
+        }
     }
 }
 

@@ -58,7 +58,8 @@ class WidgetGroup : public QWidget {
         QWidget* widget;
         QRect onCanvas;
         const GroupPainted* painted;
-        QRegion shown;        // in the group's coordinates
+        QRegion shown;  // in the group's coordinates
+        QRect shownBounds;
         bool hidden = false;  // when shown was worked out
     };
     void stopPainting();

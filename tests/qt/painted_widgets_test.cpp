@@ -7,6 +7,7 @@
 #include <QImage>
 #include <QMainWindow>
 #include <QPushButton>
+#include <QScreen>
 #include <QTest>
 #include <functional>
 
@@ -148,6 +149,48 @@ TEST_F(PaintedWidgetsTest, WidgetsThatShowTheSameShareTheirPicture) {
     form().cell[5].BackColor = 0x808080;
     binding.sync();
     EXPECT_NE(picture(form().cell[4]), picture(form().cell[5]));
+}
+
+// A group paints its members on the screen itself: after each change, press, focus change,
+// hiding and move, what the screen shows must be what the window draws afresh.
+TEST_F(PaintedWidgetsTest, TheScreenFollowsEveryChangeOfAGroupedElement) {
+    QWidget* window = binding.window(form());
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(window));
+    window->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(window));
+    const auto onScreen = [&] {
+        QCoreApplication::processEvents();
+        return window->screen()
+            ->grabWindow(window->winId())
+            .toImage()
+            .convertToFormat(QImage::Format_RGB32);
+    };
+    const auto drawn = [&] {
+        return window->grab().toImage().convertToFormat(QImage::Format_RGB32);
+    };
+    QWidget* key = binding.widget(form().cell[3]);
+    struct Step {
+        const char* what;
+        std::function<void()> apply;
+    };
+    const Step steps[] = {
+        {"colour", [&] { form().cell[3].BackColor = 0x404040; }},
+        {"caption", [&] { form().cell[4].Caption = "Db"; }},
+        {"disabled", [&] { form().cell[5].Enabled = false; }},
+        {"press", [&] { QTest::mousePress(key, Qt::LeftButton, {}, QPoint(5, 5)); }},
+        {"release", [&] { QTest::mouseRelease(key, Qt::LeftButton, {}, QPoint(5, 5)); }},
+        {"focus", [&] { binding.widget(form().cell[6])->setFocus(Qt::TabFocusReason); }},
+        {"tab", [&] { QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab); }},
+        {"hidden", [&] { form().cell[1].Visible = false; }},
+        {"moved", [&] { form().cell[2].Top = 30 * kTwips; }},
+        {"shown", [&] { form().cell[1].Visible = true; }},
+    };
+    for (const Step& step : steps) {
+        step.apply();
+        binding.sync();
+        const QImage shown = onScreen();
+        EXPECT_EQ(shown, drawn()) << step.what;
+    }
 }
 
 }  // namespace

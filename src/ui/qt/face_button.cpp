@@ -18,12 +18,20 @@ void FaceButton::setFace(std::optional<QColor> face) {
     if (face == face_) return;
     face_ = face;
     update();
+    repaintInGroup(this);
+}
+
+void FaceButton::setText(const QString& text) {
+    if (text == QPushButton::text()) return;
+    QPushButton::setText(text);
+    repaintInGroup(this);
 }
 
 bool FaceButton::event(QEvent* e) {
     const bool handled = QPushButton::event(e);
     // The style's polish clears the attribute for buttons it draws itself; this one draws itself.
-    if (e->type() == QEvent::Polish) setAttribute(Qt::WA_OpaquePaintEvent);
+    if (e->type() == QEvent::Polish && !paintedByGroup(this)) setAttribute(Qt::WA_OpaquePaintEvent);
+    if (changesLook(e)) repaintInGroup(this, e);
     return handled;
 }
 
@@ -37,6 +45,11 @@ void FaceButton::keyPressEvent(QKeyEvent* e) {
 }
 
 void FaceButton::paintEvent(QPaintEvent* e) {
+    QPainter p(this);
+    drawFace(p, picture(), e->region());
+}
+
+const QPixmap& FaceButton::picture() const {
     const QPalette& pal = palette();
     const bool enabled = isEnabled();
     FaceKey key{size(), devicePixelRatioF(), text(), font()};
@@ -50,8 +63,7 @@ void FaceButton::paintEvent(QPaintEvent* e) {
         pal.color(enabled ? QPalette::Active : QPalette::Disabled, QPalette::ButtonText).rgba()};
     key.flags = (face_ ? 1u : 0u) | (isDown() ? 2u : 0u) | (isChecked() ? 4u : 0u) |
                 (hasFocus() ? 8u : 0u) | (enabled ? 16u : 0u);
-    QPainter p(this);
-    drawFace(p, paintedFace(key, *this, [this](QPainter& face) { draw(face); }), e->region());
+    return paintedFace(key, *this, [this](QPainter& face) { draw(face); });
 }
 
 void FaceButton::draw(QPainter& p) const {

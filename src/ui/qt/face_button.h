@@ -6,11 +6,13 @@
 #include <QPushButton>
 #include <optional>
 
+#include "ui/qt/widget_group.h"
+
 class QPainter;
 
 namespace ui::qt {
 
-class FaceButton : public QPushButton {
+class FaceButton : public QPushButton, public GroupPainted {
     Q_OBJECT
   public:
     explicit FaceButton(QWidget* parent);
@@ -18,6 +20,8 @@ class FaceButton : public QPushButton {
     // palette: a palette change would make the toolkit work out again which widgets cover which.
     void setFace(std::optional<QColor> face);
     std::optional<QColor> face() const { return face_; }
+    void setText(const QString& text);
+    const QPixmap& picture() const override;
 
   protected:
     bool event(QEvent* e) override;

@@ -18,29 +18,42 @@ void ReadoutBox::setText(const QString& text) {
     if (text == text_) return;
     text_ = text;
     update();
+    repaintInGroup(this);
 }
 
 void ReadoutBox::setBackground(const QColor& colour) {
     if (colour == background_) return;
     background_ = colour;
     update();
+    repaintInGroup(this);
 }
 
 void ReadoutBox::setAlignment(Qt::Alignment alignment) {
     if (alignment == alignment_) return;
     alignment_ = alignment;
     update();
+    repaintInGroup(this);
+}
+
+bool ReadoutBox::event(QEvent* e) {
+    const bool handled = QWidget::event(e);
+    if (changesLook(e)) repaintInGroup(this, e);
+    return handled;
 }
 
 void ReadoutBox::paintEvent(QPaintEvent* e) {
+    QPainter p(this);
+    drawFace(p, picture(), e->region());
+}
+
+const QPixmap& ReadoutBox::picture() const {
     const QPalette& pal = palette();
     FaceKey key{size(), devicePixelRatioF(), text_, font()};
     key.colours = {
         background_.rgba(), pal.color(QPalette::Dark).rgba(), pal.color(QPalette::Light).rgba(),
         pal.color(isEnabled() ? QPalette::Active : QPalette::Disabled, QPalette::Text).rgba()};
     key.flags = static_cast<unsigned>(alignment_.toInt());
-    QPainter p(this);
-    drawFace(p, paintedFace(key, *this, [this](QPainter& face) { draw(face); }), e->region());
+    return paintedFace(key, *this, [this](QPainter& face) { draw(face); });
 }
 
 void ReadoutBox::draw(QPainter& p) const {

@@ -6,11 +6,13 @@
 #include <QWidget>
 #include <functional>
 
+#include "ui/qt/widget_group.h"
+
 class QPainter;
 
 namespace ui::qt {
 
-class ReadoutBox : public QWidget {
+class ReadoutBox : public QWidget, public GroupPainted {
     Q_OBJECT
   public:
     explicit ReadoutBox(QWidget* parent);
@@ -24,10 +26,12 @@ class ReadoutBox : public QWidget {
     void setBackground(const QColor& colour);
     void setAlignment(Qt::Alignment alignment);
     std::function<void()> onPress;
+    const QPixmap& picture() const override;
 
   protected:
     // Paints the picture of what the box shows, drawn once for all boxes that show the same.
     void paintEvent(QPaintEvent* e) override;
+    bool event(QEvent* e) override;
     void mousePressEvent(QMouseEvent* e) override;
 
   private:

@@ -38,7 +38,7 @@ void ChordBatch::answer(std::string_view line, std::string& out, std::string& er
         } else if (!command->answersInOneLine) {
             a.why = std::string(command->name) + " answers with more than one line: run it alone";
         } else {
-            status = command->run(o, context_, a);
+            status = runCommand(*command, o, context_, a);
         }
         if (!a.why.empty()) status = std::max(status, 2);
     }

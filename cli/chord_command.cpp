@@ -2,7 +2,6 @@
 
 #include "cli/chord_commands.h"
 #include "cli/chord_options.h"
-#include "cli/shapes_command.h"
 #include "cli/typed_text.h"
 
 namespace cli {
@@ -13,23 +12,32 @@ constexpr const char* kUsage =
     "Usage: harmovel-chord [OPTION]... name NOTE...\n"
     "  or:  harmovel-chord [OPTION]... build ROOT TYPE\n"
     "  or:  harmovel-chord [OPTION]... frets NOTE...\n"
+    "  or:  harmovel-chord [OPTION]... shapes ROOT TYPE\n"
     "  or:  harmovel-chord [OPTION]... -\n"
-    "Name the chord that notes make, build a chord from a root and a chord type, or show\n"
-    "where its notes lie on a stringed instrument, as the harmovel window does. With -, read\n"
-    "name and build commands from standard input, one a line, and answer each with one line.\n"
+    "Name the chord that notes make, build a chord from a root and a chord type, show where\n"
+    "its notes lie on a stringed instrument, as the harmovel window does, or print the shapes\n"
+    "that play it, easiest first: the frets from the bass string up, x for a muted string,\n"
+    "then a tab, the fingers (0 for none), a tab and the chord's name. With -, read name and\n"
+    "build commands from standard input, one a line, and answer each with one line.\n"
     "Notes are C, C#, Db, D, ... B in either case; \u266f and \u266d may stand for # and b.\n"
     "\n"
     "  --sharps, --flats, --mix1, --mix2, --auto\n"
     "                      spell black keys as the Sharps and Flats menu does\n"
     "  --family FAMILY     the instrument family for frets\n"
     "  --tuning TUNING     a preset or custom tuning of that family\n"
-    "  --capo FRET         the capo fret, 0 to 15\n"
+    "  --capo FRET         the capo fret, 0 to 15; shapes count their frets from it\n"
+    "  --span FRETS        for shapes: the frets one hand covers, 3 to 6 (4)\n"
+    "  --max-fret FRET     for shapes: the highest fret, 1 to 19 (12)\n"
+    "  --no-open           for shapes: no open strings\n"
+    "  --inversions        for shapes: also those whose bass is not the root, after the rest\n"
+    "  --chordpro          for shapes: print ChordPro define lines instead\n"
     "      --help          show this help and exit\n"
     "      --version       show the version and exit\n"
     "\n";
 
 constexpr const char* kStatus =
-    "\nExit status: 0 when the chord is named, 1 when it is not, 2 on bad input.\n";
+    "\nExit status: 0 when the chord is named (or shapes are found), 1 when it is not (or\n"
+    "there are none), 2 on bad input.\n";
 
 }  // namespace
 
@@ -42,7 +50,6 @@ bool isBatch(const std::vector<std::string>& args) {
 
 int chordcommand(const std::vector<std::string>& args, const std::string& directory,
                  std::string& out, std::string& err) {
-    if (const std::optional<int> shapes = shapescommand(args, directory, out, err)) return *shapes;
     Options o;
     Answer a;
     int status = readOptions(args, o, a.why) ? 0 : 2;
@@ -68,7 +75,7 @@ int chordcommand(const std::vector<std::string>& args, const std::string& direct
             // before the answer, since a custom tuning may be missing for that reason.
             if (const std::optional<std::string> warning = context.session().dataFileWarning())
                 err += warningLine(*warning);
-            status = command->run(o, context, a);
+            status = runCommand(*command, o, context, a);
             out += a.out;
         } else if (o.words.front() == "-") {
             a.why = "- reads its commands from standard input and takes no operands";

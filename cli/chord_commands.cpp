@@ -4,6 +4,7 @@
 #include <optional>
 #include <vector>
 
+#include "cli/shapes_command.h"
 #include "cli/typed_text.h"
 #include "strings/tuning_catalogue.h"
 #include "theory/chord_type_words.h"
@@ -12,8 +13,6 @@
 #include "theory/note_names.h"
 
 namespace cli {
-
-namespace {
 
 bool readNotes(std::span<const std::string> typed, std::vector<theory::PitchClass>& notes,
                std::string& why) {
@@ -32,23 +31,14 @@ bool readNotes(std::span<const std::string> typed, std::vector<theory::PitchClas
     return true;
 }
 
-int nameCommand(const Options& o, ChordContext& context, Answer& a) {
-    std::vector<theory::PitchClass> notes;
-    if (!readNotes(std::span(o.words).subspan(1), notes, a.why)) return 2;
-    const ChordName n = context.namer(o.spelling).name(notes);
-    a.out += theory::latin1ToUtf8(n.chord) + "\n";
-    if (n.also) a.out += theory::latin1ToUtf8(*n.also) + "\n";
-    return n.named ? 0 : 1;
-}
-
 // The chord type is every word after the root, so that "build C minor 7th" needs no quotes.
-int buildCommand(const Options& o, ChordContext& context, Answer& a) {
+std::optional<RootAndType> readRootAndType(const Options& o, Answer& a) {
     if (o.words.size() < 3) {
-        a.why = "build takes a root and a chord type";
-        return 2;
+        a.why = o.words.front() + " takes a root and a chord type";
+        return std::nullopt;
     }
     std::vector<theory::PitchClass> root;
-    if (!readNotes(std::span(o.words).subspan(1, 1), root, a.why)) return 2;
+    if (!readNotes(std::span(o.words).subspan(1, 1), root, a.why)) return std::nullopt;
     std::string typed = o.words[2];
     for (std::size_t i = 3; i < o.words.size(); ++i) typed += " " + o.words[i];
     const std::optional<int> type = theory::chordTypeOfWords(programText(typed));
@@ -58,11 +48,48 @@ int buildCommand(const Options& o, ChordContext& context, Answer& a) {
             "A chord type is a button's caption in any spacing and case, or a symbol beside "
             "it:\n" +
             chordTypeList();
-        return 2;
+        return std::nullopt;
     }
+    return RootAndType{root.front(), *type, typed};
+}
+
+bool pickInstrument(const Options& o, ChordSession& session, Answer& a) {
+    const std::optional<std::string> family =
+        o.family ? std::optional(programText(*o.family)) : std::nullopt;
+    const std::optional<std::string> tuning =
+        o.tuning ? std::optional(programText(*o.tuning)) : std::nullopt;
+    switch (session.instrument(family, tuning, o.capo)) {
+        case Pick::Done:
+            return true;
+        case Pick::NoFamily:
+            a.why = "no instrument family " + quoted(*o.family);
+            a.more = "The families: " + familyList();
+            return false;
+        case Pick::NoTuning:
+            a.why = "no tuning " + quoted(*o.tuning) + " in the family " +
+                    theory::latin1ToUtf8(session.familyText());
+            return false;
+    }
+    return false;
+}
+
+namespace {
+
+int nameCommand(const Options& o, ChordContext& context, Answer& a) {
+    std::vector<theory::PitchClass> notes;
+    if (!readNotes(std::span(o.words).subspan(1), notes, a.why)) return 2;
+    const ChordName n = context.namer(o.spelling).name(notes);
+    a.out += theory::latin1ToUtf8(n.chord) + "\n";
+    if (n.also) a.out += theory::latin1ToUtf8(*n.also) + "\n";
+    return n.named ? 0 : 1;
+}
+
+int buildCommand(const Options& o, ChordContext& context, Answer& a) {
+    const std::optional<RootAndType> chord = readRootAndType(o, a);
+    if (!chord) return 2;
     ChordSession& session = context.session();
     session.spell(o.spelling);
-    a.out += theory::latin1ToUtf8(session.build(root.front(), *type)) + "\n";
+    a.out += theory::latin1ToUtf8(session.build(chord->root, chord->type)) + "\n";
     return 0;
 }
 
@@ -71,22 +98,7 @@ int fretsCommand(const Options& o, ChordContext& context, Answer& a) {
     if (!readNotes(std::span(o.words).subspan(1), notes, a.why)) return 2;
     ChordSession& session = context.session();
     session.spell(o.spelling);
-    const std::optional<std::string> family =
-        o.family ? std::optional(programText(*o.family)) : std::nullopt;
-    const std::optional<std::string> tuning =
-        o.tuning ? std::optional(programText(*o.tuning)) : std::nullopt;
-    switch (session.instrument(family, tuning, o.capo)) {
-        case Pick::Done:
-            break;
-        case Pick::NoFamily:
-            a.why = "no instrument family " + quoted(*o.family);
-            a.more = "The families: " + familyList();
-            return 2;
-        case Pick::NoTuning:
-            a.why = "no tuning " + quoted(*o.tuning) + " in the family " +
-                    theory::latin1ToUtf8(session.familyText());
-            return 2;
-    }
+    if (!pickInstrument(o, session, a)) return 2;
     const std::optional<std::string> page = session.frets(notes);
     if (!page) {
         a.why = "Problem with this print string.  Have to abort";
@@ -98,9 +110,10 @@ int fretsCommand(const Options& o, ChordContext& context, Answer& a) {
 }
 
 constexpr Command kCommands[] = {
-    {"name", true, nameCommand},
-    {"build", true, buildCommand},
-    {"frets", false, fretsCommand},
+    {"name", true, false, nameCommand},
+    {"build", true, false, buildCommand},
+    {"frets", false, false, fretsCommand},
+    {"shapes", false, true, shapesCommand},
 };
 
 std::string collapsedBlanks(std::string_view text) {
@@ -134,6 +147,14 @@ ReadoutNamer ChordContext::namer(Spelling s) {
             break;
     }
     return {session().startMode(), session().startedAuto()};
+}
+
+int runCommand(const Command& c, const Options& o, ChordContext& context, Answer& a) {
+    if (const std::optional<std::string> option = shapesOption(o); option && !c.takesShapeOptions) {
+        a.why = "option '" + *option + "' is for shapes only";
+        return 2;
+    }
+    return c.run(o, context, a);
 }
 
 std::span<const Command> commands() {

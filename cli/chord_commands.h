@@ -3,9 +3,11 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 #include <span>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "cli/chord_options.h"
 #include "cli/chord_session.h"
@@ -38,14 +40,30 @@ struct Answer {
 struct Command {
     std::string_view name;
     bool answersInOneLine;
+    bool takesShapeOptions;  // --span, --max-fret, --no-open, --inversions, --chordpro
     int (*run)(const Options& o, ChordContext& context, Answer& answer);
 };
+
+// Runs the command on the options, refusing those it does not take.
+int runCommand(const Command& c, const Options& o, ChordContext& context, Answer& a);
 
 std::span<const Command> commands();
 // The command of that name, or nullptr.
 const Command* findCommand(std::string_view name);
 // "name, build or frets".
 std::string commandNames();
+
+// The operands the commands share; each false or nothing with the reason in the answer.
+bool readNotes(std::span<const std::string> typed, std::vector<theory::PitchClass>& notes,
+               std::string& why);
+struct RootAndType {
+    theory::PitchClass root;
+    int type;           // a chord button's index
+    std::string typed;  // as typed, for messages
+};
+std::optional<RootAndType> readRootAndType(const Options& o, Answer& a);
+// The family, tuning and capo of the options put into effect.
+bool pickInstrument(const Options& o, ChordSession& session, Answer& a);
 
 // The chord types with the symbols each answers to, and the instrument families, as --help and
 // an unknown chord type list them.

@@ -3,8 +3,68 @@
 #include <utility>
 
 #include "cli/typed_text.h"
+#include "shapes/instrument.h"
 
 namespace cli {
+
+namespace {
+
+// The options that take no value.
+struct Flag {
+    std::string_view name;
+    bool Options::*field;
+};
+constexpr Flag kFlags[] = {{"--help", &Options::help},
+                           {"--version", &Options::version},
+                           {"--no-open", &Options::noOpen},
+                           {"--inversions", &Options::inversions},
+                           {"--chordpro", &Options::chordPro}};
+
+// The options that take one, "--name value" or "--name=value"; a number within its range.
+struct Valued {
+    std::string_view name;
+    std::optional<int> Options::*number;  // nullptr: a text
+    int low, high;
+    const char* what;
+};
+constexpr Valued kValued[] = {
+    {"--family", nullptr, 0, 0, ""},
+    {"--tuning", nullptr, 0, 0, ""},
+    {"--capo", &Options::capo, 0, 15, "capo fret"},
+    {"--span", &Options::span, 3, 6, "span"},
+    {"--max-fret", &Options::highestFret, 1, shapes::kLastFret, "highest fret"}};
+
+const Flag* findFlag(std::string_view name) {
+    for (const Flag& f : kFlags)
+        if (f.name == name) return &f;
+    return nullptr;
+}
+
+const Valued* findValued(std::string_view name) {
+    for (const Valued& v : kValued)
+        if (v.name == name) return &v;
+    return nullptr;
+}
+
+std::optional<int> numberIn(const std::string& text, int low, int high) {
+    if (text.empty() || text.size() > 2 ||
+        text.find_first_not_of("0123456789") != std::string::npos)
+        return std::nullopt;
+    const int n = std::stoi(text);
+    if (n < low || n > high) return std::nullopt;
+    return n;
+}
+
+}  // namespace
+
+std::optional<std::string> shapesOption(const Options& o) {
+    if (o.span) return "--span";
+    if (o.highestFret) return "--max-fret";
+    if (o.noOpen) return "--no-open";
+    if (o.inversions) return "--inversions";
+    if (o.chordPro) return "--chordpro";
+    return std::nullopt;
+}
 
 bool readOptions(const std::vector<std::string>& args, Options& o, std::string& why) {
     static const std::pair<std::string_view, Spelling> spellings[] = {
@@ -37,32 +97,36 @@ bool readOptions(const std::vector<std::string>& args, Options& o, std::string& 
             }
         }
         if (known) continue;
-        if (arg == "--help" && !value) {
-            o.help = true;
-        } else if (arg == "--version" && !value) {
-            o.version = true;
-        } else if (arg == "--family" || arg == "--tuning" || arg == "--capo") {
-            if (!value) {
-                if (i + 1 == args.size()) {
-                    why = "option '" + arg + "' requires an argument";
-                    return false;
-                }
-                value = args[++i];
+        if (const Flag* flag = findFlag(arg)) {
+            if (value) {
+                why = "option '" + arg + "' takes no argument";
+                return false;
             }
-            if (arg == "--family") o.family = value;
-            if (arg == "--tuning") o.tuning = value;
-            if (arg == "--capo") {
-                const std::string& v = *value;
-                if (v.empty() || v.size() > 2 ||
-                    v.find_first_not_of("0123456789") != std::string::npos || std::stoi(v) > 15) {
-                    why = "invalid capo fret " + quoted(v) + " (0 to 15)";
-                    return false;
-                }
-                o.capo = std::stoi(v);
-            }
-        } else {
+            o.*(flag->field) = true;
+            continue;
+        }
+        const Valued* valued = findValued(arg);
+        if (valued == nullptr) {
             why = "unrecognized option " + quoted(args[i]);
             return false;
+        }
+        if (!value) {
+            if (i + 1 == args.size()) {
+                why = "option '" + arg + "' requires an argument";
+                return false;
+            }
+            value = args[++i];
+        }
+        if (arg == "--family") o.family = value;
+        if (arg == "--tuning") o.tuning = value;
+        if (valued->number != nullptr) {
+            const std::optional<int> n = numberIn(*value, valued->low, valued->high);
+            if (!n) {
+                why = "invalid " + std::string(valued->what) + " " + quoted(*value) + " (" +
+                      std::to_string(valued->low) + " to " + std::to_string(valued->high) + ")";
+                return false;
+            }
+            o.*(valued->number) = n;
         }
     }
     return true;

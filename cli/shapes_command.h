@@ -2,15 +2,11 @@
 // per line, easiest first, or as ChordPro define lines.
 #pragma once
 
-#include <optional>
-#include <string>
-#include <vector>
+#include "cli/chord_commands.h"
 
 namespace cli {
 
-// The status of the shapes command when the arguments name it (0 shapes found, 1 none, 2 bad
-// input); nothing when they name another command.
-std::optional<int> shapescommand(const std::vector<std::string>& args, const std::string& directory,
-                                 std::string& out, std::string& err);
+// 0 when shapes are found, 1 when there are none, 2 on bad input.
+int shapesCommand(const Options& o, ChordContext& context, Answer& a);
 
 }  // namespace cli

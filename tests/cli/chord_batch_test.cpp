@@ -87,7 +87,7 @@ TEST_F(ChordBatch, TakesLinesAsScriptsWriteThem) {
          "harmovel-chord: line 8: frets answers with more than one line: run it alone\n"},
         {"--help", "\n",
          "harmovel-chord: line 9: --help and --version are not taken in a line of commands\n"},
-        {"--flats", "\n", "harmovel-chord: line 10: missing command (name, build or frets)\n"},
+        {"--flats", "\n", "harmovel-chord: line 10: missing command (name, build, frets or shapes)\n"},
         {"name C\rE", "\n", "harmovel-chord: line 11: 'C\\rE' is no note name\n"},
     };
     // The options before "-" apply to every line.

@@ -124,7 +124,7 @@ TEST_F(ChordCommand, PrintsWhatTheWindowShowsWithItsExitStatus) {
         {{"build", "F#", "minor 7th", "--flats"}, "Gb A Db E\n", "", 0},
         {{"build", "--sharps", "c", "major"}, "C E G\n", "", 0},
         {{"--", "name", "A", "C", "E"}, "A minor\nC major 6th no 5\n", "", 0},
-        {{}, "", "harmovel-chord: missing command (name, build or frets)\n", 2},
+        {{}, "", "harmovel-chord: missing command (name, build, frets or shapes)\n", 2},
         {{"sing", "C"}, "", "harmovel-chord: unknown command 'sing'\n", 2},
         {{"name"}, "", "harmovel-chord: missing notes\n", 2},
         {{"name", "C", "H"}, "", "harmovel-chord: 'H' is no note name\n", 2},

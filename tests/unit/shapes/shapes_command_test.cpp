@@ -54,6 +54,10 @@ TEST_F(ShapesCommand, PrintsTheEasiestShapeFirstAndFailsClearly) {
          "",
          "harmovel-chord: option '--max-fret' requires an argument\n",
          2},
+        {{"name", "C", "E", "G", "--inversions"},
+         "",
+         "harmovel-chord: option '--inversions' is for shapes only\n",
+         2},
         {{"shapes", "C", "major", "--tuning", "Nothing"},
          "",
          "harmovel-chord: no tuning 'Nothing' in the family GUITAR\n",
@@ -65,7 +69,8 @@ TEST_F(ShapesCommand, PrintsTheEasiestShapeFirstAndFailsClearly) {
         const std::string label = ::testing::PrintToString(row.args);
         EXPECT_EQ(status, row.status) << label;
         EXPECT_EQ(firstLine(out), row.firstOut) << label;
-        EXPECT_EQ(err, row.err) << label;
+        // The first line says why; a list of what would do may follow.
+        EXPECT_EQ(err.substr(0, err.find('\n') + 1), row.err) << label;
     }
 }
 

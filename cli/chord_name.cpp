@@ -1,19 +1,14 @@
 #include "cli/chord_name.h"
 
 #include "theory/note_names.h"
+#include "theory/trimmed.h"
 
 namespace cli {
 
 namespace {
 
-std::string trimmed(const std::string& text) {
-    const auto first = text.find_first_not_of(' ');
-    if (first == std::string::npos) return {};
-    return text.substr(first, text.find_last_not_of(' ') - first + 1);
-}
-
 std::string joined(const std::string& root, const std::string& name) {
-    const std::string r = trimmed(root), n = trimmed(name);
+    const std::string r = theory::trimmedBlanks(root), n = theory::trimmedBlanks(name);
     return r.empty() || n.empty() ? r + n : r + " " + n;
 }
 

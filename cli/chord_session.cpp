@@ -9,16 +9,11 @@
 #include "strings/capo_entries.h"
 #include "theory/note_names.h"
 #include "theory/text_compare.h"
+#include "theory/trimmed.h"
 
 namespace cli {
 
 namespace {
-
-std::string trimmed(const std::string& text) {
-    const auto first = text.find_first_not_of(' ');
-    if (first == std::string::npos) return {};
-    return text.substr(first, text.find_last_not_of(' ') - first + 1);
-}
 
 bool samenocase(const std::string& a, const std::string& b) {
     return a.size() == b.size() && theory::containsnocase(a, b);
@@ -29,12 +24,16 @@ bool samenocase(const std::string& a, const std::string& b) {
 int entry(const ui::ComboBox& box, const std::string& want, bool byPart = false) {
     if (const int exact = box.find(want); exact >= 0) return exact;
     for (int i = 0; i < box.listCount(); ++i)
-        if (samenocase(trimmed(box.list()[static_cast<std::size_t>(i)]), trimmed(want))) return i;
+        if (samenocase(theory::trimmedBlanks(box.list()[static_cast<std::size_t>(i)]),
+                       theory::trimmedBlanks(want)))
+            return i;
     for (int i = 0; byPart && i < box.listCount(); ++i) {
         const std::string& text = box.list()[static_cast<std::size_t>(i)];
         for (std::size_t start = 0; start <= text.size();) {
             const std::size_t comma = std::min(text.find(',', start), text.size());
-            if (samenocase(trimmed(text.substr(start, comma - start)), trimmed(want))) return i;
+            if (samenocase(theory::trimmedBlanks(text.substr(start, comma - start)),
+                           theory::trimmedBlanks(want)))
+                return i;
             start = comma + 1;
         }
     }
@@ -153,7 +152,7 @@ Pick ChordSession::instrument(const std::optional<std::string>& family,
 }
 
 std::string ChordSession::familyText() {
-    return trimmed(main().cbotype.text());
+    return theory::trimmedBlanks(main().cbotype.text());
 }
 
 std::optional<std::string> ChordSession::frets(const std::vector<theory::PitchClass>& notes) {

@@ -7,18 +7,9 @@
 #include "strings/fretboard.h"
 #include "theory/chord_types.h"
 #include "theory/note_names.h"
+#include "theory/trimmed.h"
 
 namespace shapes {
-
-namespace {
-
-std::string trimmed(const std::string& text) {
-    const auto first = text.find_first_not_of(' ');
-    if (first == std::string::npos) return {};
-    return text.substr(first, text.find_last_not_of(' ') - first + 1);
-}
-
-}  // namespace
 
 Instrument instrumentOf(const forms::MainForm& m, const forms::SharedState& s,
                         std::vector<int>* rows) {
@@ -54,7 +45,7 @@ std::optional<Chord> chordOf(const forms::MainForm& m) {
     if (chord.notes.empty()) return std::nullopt;
     const theory::PitchClass root = theory::nametonum(m.note[6].text());
     chord.root = root == theory::kNoNote ? chord.notes.front() : root % 12;
-    const std::string name = trimmed(m.cordtyp1.text());
+    const std::string name = theory::trimmedBlanks(m.cordtyp1.text());
     if (root != theory::kNoNote)
         for (std::size_t t = 0; t < theory::kChordTypes.size(); ++t)
             if (theory::kChordTypes[t].caption == name) chord.type = static_cast<int>(t);

@@ -123,6 +123,7 @@ void wireShapesWindow(Program& p, shapes::ShapesForm& f) {
     };
     f.cmdup.onClick = [&f] { shapes::scrollRows(f, -1); };
     f.cmddown.onClick = [&f] { shapes::scrollRows(f, 1); };
+    f.onWheel = [&f](int notches) { shapes::scrollRows(f, notches); };
     f.cmdplay.onClick = [&p, &f] { playShape(p, shapes::chosenKeys(f)); };
     f.cmdadd.onClick = [&p, &f] { addToPage(p, f); };
     f.cmdchart.onClick = [&p, &f] { saveChart(p, f); };

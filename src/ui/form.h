@@ -38,6 +38,9 @@ class Form {
     // The navigation keys no control took (the arrows, Page Up and Down, Home, End, by their
     // window-system numbers 33 to 40) and Enter (13), for a window that moves a choice by them.
     std::function<void(int)> onKeyDown;
+    // The mouse wheel turned over the window where no control took it: notches, positive
+    // towards the user (scrolling down), for a window that scrolls a list of its own.
+    std::function<void(int)> onWheel;
 
     // Centres the window on a screen of the given size (twips), as secondary windows do on load.
     void centre(int screenWidth, int screenHeight);

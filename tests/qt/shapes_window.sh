@@ -15,7 +15,7 @@ chord=${3:?}
 shots=${4:?}
 here=$(cd "$(dirname "$0")" && pwd)
 
-for tool in xvfb-run xdotool xauth import convert; do
+for tool in xvfb-run xdotool xauth import convert compare; do
     if ! command -v "$tool" >/dev/null 2>&1; then
         echo "shapes_window: $tool is not installed (packages: xvfb xauth xdotool imagemagick)"
         [ "${CI:-}" = true ] && exit 1
@@ -152,6 +152,24 @@ xdotool key Right
 wait_for "the second box marked" colour_is Text1 18 "$shape"
 wait_for "the open high E given back" colour_is Text1 0 "$dark"
 import -window root "$shots/3-keys.png"
+
+# The wheel turned over the boxes scrolls them: the first box shows another shape a notch down
+# and the same one again a notch up.
+box_picture() {
+    picture=$1
+    origin "$shapes" frmshapes
+    set -- $("$geometry" frmshapes lblbox 0) || fail "no control lblbox 0"
+    import -window root -crop "$3x$4+$((origin_left + $1))+$((origin_top + $2))" +repage "$work/$picture.png"
+}
+same_box() { compare -metric AE "$work/$1.png" "$work/$2.png" null: 2>/dev/null; }
+box_picture before
+at "$shapes" frmshapes lblbox 0
+xdotool mousemove "$at_x" "$at_y"
+scrolled() { xdotool click 5 && sleep 0.2 && box_picture down && ! same_box before down; }
+wait_for "the boxes scrolled by the wheel" scrolled
+import -window root "$shots/3-wheel.png"
+back() { xdotool click 4 && sleep 0.2 && box_picture up && same_box before up; }
+wait_for "the boxes scrolled back by the wheel" back
 
 # Another tuning in the main window (Drop D, which clears the calculator): the window finds its
 # shapes again and the choice goes; C major entered again has its shapes on the new tuning.

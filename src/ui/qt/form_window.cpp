@@ -6,6 +6,7 @@
 #include <QLayout>
 #include <QMenuBar>
 #include <QShortcut>
+#include <QWheelEvent>
 #include <utility>
 
 #include "ui/qt/canvas.h"
@@ -179,6 +180,20 @@ bool FormWindow::eventFilter(QObject* watched, QEvent* e) {
         if (form_.onKeyDown) form_.onKeyDown(code);
     });
     return true;
+}
+
+void FormWindow::wheelEvent(QWheelEvent* e) {
+    if (!form_.onWheel) return QMainWindow::wheelEvent(e);
+    // A touchpad sends small steps: they add up to notches of 120.
+    constexpr int kNotch = 120;
+    wheelAngle_ += e->angleDelta().y();
+    const int notches = wheelAngle_ / kNotch;
+    wheelAngle_ -= notches * kNotch;
+    e->accept();
+    if (notches == 0) return;
+    dispatch_([this, notches] {
+        if (form_.onWheel) form_.onWheel(-notches);
+    });
 }
 
 void FormWindow::closeEvent(QCloseEvent* e) {

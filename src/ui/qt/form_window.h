@@ -41,6 +41,8 @@ class FormWindow : public QMainWindow {
     void keyPressEvent(QKeyEvent* e) override;
     // In a window that moves a choice by the arrow keys, its buttons leave them to it.
     bool eventFilter(QObject* watched, QEvent* e) override;
+    // The wheel over a window that scrolls a list of its own, in whole notches.
+    void wheelEvent(QWheelEvent* e) override;
 
   private:
     void syncWindow();
@@ -57,6 +59,7 @@ class FormWindow : public QMainWindow {
     QSize size_;
     QPoint position_;
     int focusRequests_ = 0;
+    int wheelAngle_ = 0;  // eighths of a degree turned and not yet a whole notch
 };
 
 }  // namespace ui::qt

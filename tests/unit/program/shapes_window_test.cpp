@@ -64,6 +64,26 @@ TEST_F(ShapesWindow, KeysMoveTheChoiceAndKeepItInSight) {
     EXPECT_EQ(chosen(), shapes::fretsText(f().view.shapes.back()));
 }
 
+TEST_F(ShapesWindow, TheWheelScrollsTheBoxesByRowsWithinTheList) {
+    const int rows = (static_cast<int>(f().view.shapes.size()) + 5) / 6;
+    ASSERT_GT(rows, 2);
+    ASSERT_TRUE(f().onWheel);
+    const std::string firstBox = f().lblbox[0].ToolTipText;
+    f().onWheel(1);
+    p.settle();
+    EXPECT_EQ(f().view.firstRow, 1);
+    EXPECT_TRUE(f().cmdup.Enabled);
+    EXPECT_EQ(f().lblbox[0].ToolTipText, shapes::fretsText(f().view.shapes[6]));
+    f().onWheel(100);  // no further than the last screen
+    p.settle();
+    EXPECT_EQ(f().view.firstRow, rows - 2);
+    EXPECT_FALSE(f().cmddown.Enabled);
+    f().onWheel(-100);
+    p.settle();
+    EXPECT_EQ(f().view.firstRow, 0);
+    EXPECT_EQ(f().lblbox[0].ToolTipText, firstBox);
+}
+
 TEST_F(ShapesWindow, PlayStrumsTheChosenShapeWithTheInstrumentsSound) {
     EXPECT_FALSE(f().cmdplay.Enabled);
     click(f().lblbox[0]);  // x 3 2 0 1 0

@@ -6,6 +6,7 @@
 #include "shapes/chart.h"
 #include "shapes/shape_names.h"
 #include "shapes/shapes_window.h"
+#include "theory/latin1.h"
 
 namespace program {
 
@@ -53,13 +54,34 @@ void addToPage(Program& p, const shapes::ShapesForm& f) {
     p.window<print::ComposerForm>().Visible = true;
 }
 
+// Asks once before any file that is there already is replaced.
 bool writeAll(Program& p, const std::vector<std::pair<std::string, std::string>>& files) {
     for (const auto& [path, content] : files) {
+        if (!p.platform.exists(path)) continue;
+        if (!ui::askYesNo(p.platform, "Overwrite existing file?", "Overwrite File Message"))
+            return false;
+        break;
+    }
+    for (const auto& [path, content] : files) {
         if (p.platform.writeFile(path, content)) continue;
-        ui::showCritical(p.platform, "The file could not be written:\n" + path);
+        ui::showCritical(p.platform,
+                         "The file could not be written:\n" + theory::pathForDisplay(path));
         return false;
     }
     return true;
+}
+
+// A name typed without an extension gets the one of the file's kind.
+std::string withExtension(std::string path, std::string_view extension) {
+    const std::size_t slash = path.find_last_of('/');
+    const std::string_view name =
+        std::string_view(path).substr(slash == std::string::npos ? 0 : slash + 1);
+    if (name.find('.') == std::string_view::npos) path += extension;
+    return path;
+}
+
+bool isSvg(const std::string& path) {
+    return path.ends_with(".svg") || path.ends_with(".SVG");
 }
 
 // Asks whether to save every shape, when one is chosen among several.
@@ -76,9 +98,10 @@ void saveChart(Program& p, const shapes::ShapesForm& f) {
     d.title = "Save Chart";
     d.filters = {{"PDF chart (*.pdf)", "*.pdf"}, {"SVG chart (*.svg)", "*.svg"}};
     d.initialDirectory = p.state.startdir;
-    const std::optional<std::string> path = p.platform.saveFile(d);
+    std::optional<std::string> path = p.platform.saveFile(d);
     if (!path) return;
-    const bool svg = path->ends_with(".svg") || path->ends_with(".SVG");
+    *path = withExtension(*path, ".pdf");
+    const bool svg = isSvg(*path);
     const bool chosenOnly = onlyChosen(p, f);
     const bool several = !chosenOnly && f.view.shapes.size() > 1;
     const bool perBox =
@@ -98,8 +121,9 @@ void exportChordPro(Program& p, const shapes::ShapesForm& f) {
     d.title = "Export ChordPro";
     d.filters = {{"ChordPro (*.cho)", "*.cho"}, {"All Files (*.*)", "*.*"}};
     d.initialDirectory = p.state.startdir;
-    const std::optional<std::string> path = p.platform.saveFile(d);
+    std::optional<std::string> path = p.platform.saveFile(d);
     if (!path) return;
+    *path = withExtension(*path, ".cho");
     const bool chosenOnly = onlyChosen(p, f);
     writeAll(p, {{*path, shapes::chordProText(f, p.state.spellmode, chosenOnly)}});
 }
@@ -169,9 +193,10 @@ void savePageChart(Program& p) {
     d.title = "Save Chart";
     d.filters = {{"PDF chart (*.pdf)", "*.pdf"}, {"SVG chart (*.svg)", "*.svg"}};
     d.initialDirectory = p.state.startdir;
-    const std::optional<std::string> path = p.platform.saveFile(d);
+    std::optional<std::string> path = p.platform.saveFile(d);
     if (!path) return;
-    const bool svg = path->ends_with(".svg") || path->ends_with(".SVG");
+    *path = withExtension(*path, ".pdf");
+    const bool svg = isSvg(*path);
     const std::string header = "Chord shapes";
     writeAll(
         p, {{*path, svg ? shapes::svgOf(shapes::chartDrawing(page.boxes, header, page.leftHanded))

@@ -174,7 +174,10 @@ void followShapesWindow(Program& p) {
     auto* f = static_cast<shapes::ShapesForm*>(p.form(shapes::ShapesForm::kName));
     shapes::PageShapes& page = p.pageShapes;
     const int snaps = p.state.camera.snapcount;
-    if (snaps < page.snapcount) page.boxes.clear();
+    // A page cleared forgets its shapes, also those that "Add to page" put there.
+    const auto* c = static_cast<print::ComposerForm*>(p.form(print::ComposerForm::kName));
+    const bool pageEmpty = c ? c->rtbprint.text().empty() : p.state.camera.pagetext.empty();
+    if (snaps < page.snapcount || pageEmpty) page.boxes.clear();
     if (snaps > page.snapcount && f && f->Visible) keepChosen(p, *f);
     page.snapcount = snaps;
     if (f && f->Visible) shapes::followMain(*f, p.main(), p.state);

@@ -30,9 +30,12 @@ void quietlogs() {
         fluid_set_log_function(level, level <= FLUID_ERR ? noteerror : nullptr, nullptr);
 }
 
-// FluidSynth's SDL2 driver needs SDL's audio started by the program.
+// FluidSynth's SDL2 driver needs SDL's audio started by the program. SDL leaves SIGINT and
+// SIGTERM alone, or it would turn them into events that nothing here reads and the program
+// would no longer end on them.
 bool sdlaudio() {
-    static const bool started = SDL_InitSubSystem(SDL_INIT_AUDIO) == 0;
+    static const bool started =
+        SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1") && SDL_InitSubSystem(SDL_INIT_AUDIO) == 0;
     return started;
 }
 

@@ -3,8 +3,19 @@
 #include <QHash>
 #include <QPainter>
 #include <QWidget>
+#include <algorithm>
+#include <vector>
 
 namespace ui::qt {
+
+int fontNumber(const QFont& font) {
+    // The window uses a handful of fonts.
+    static std::vector<QFont> fonts;
+    const auto it = std::find(fonts.begin(), fonts.end(), font);
+    if (it != fonts.end()) return static_cast<int>(it - fonts.begin());
+    fonts.push_back(font);
+    return static_cast<int>(fonts.size()) - 1;
+}
 
 size_t qHash(const FaceKey& key, size_t seed) {
     seed = qHashMulti(seed, key.size.width(), key.size.height(), key.pixelRatio, key.text, key.font,

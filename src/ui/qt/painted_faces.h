@@ -22,12 +22,17 @@ struct FaceKey {
     QSize size;
     qreal pixelRatio = 1;
     QString text;
-    QFont font;
+    int font = -1;  // fontNumber() of the widget's font
     std::array<QRgb, 8> colours{};
     unsigned flags = 0;
     bool operator==(const FaceKey&) const = default;
 };
 size_t qHash(const FaceKey& key, size_t seed = 0);
+
+// A small number for each distinct font the pictures use: comparing and hashing a font at every
+// repaint cost as much as the rest of a picture's key. A widget keeps its font's number until it
+// gets a new font.
+int fontNumber(const QFont& font);
 
 // The picture for the key, drawn by draw (into a painter set up with the widget's font) the first
 // time it is asked for.

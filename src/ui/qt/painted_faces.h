@@ -5,6 +5,7 @@
 
 #include <QColor>
 #include <QFont>
+#include <QImage>
 #include <QPixmap>
 #include <QSize>
 #include <QString>
@@ -39,10 +40,31 @@ int fontNumber(const QFont& font);
 const QPixmap& paintedFace(const FaceKey& key, const QWidget& widget,
                            const std::function<void(QPainter&)>& draw);
 
-// Draws the part of a picture that the region asks for, at the painter's origin, one rectangle
-// of the region at a time: under a clip of a single rectangle the toolkit copies rows as they
-// are, where under a clip of many (a key that the black keys overlap) it blends span by span and
-// hands tall pictures to worker threads.
+// Copies parts of pictures through a painter. Where the painter writes unscaled into an image
+// (the window's, while the toolkit repaints) and the picture is opaque in the same format, it
+// copies the rows straight into the image: the painter's clip for each rectangle cost as much as
+// the copy itself. Elsewhere (a grab, a print) it draws one rectangle at a time, each under a
+// clip of its own: under a clip of a single rectangle the toolkit copies rows as they are, where
+// under a clip of many (a key that the black keys overlap) it blends span by span and hands tall
+// pictures to worker threads.
+class FaceCopier {
+  public:
+    explicit FaceCopier(QPainter& p);
+    // The picture the next copies take from.
+    void setFace(const QPixmap& face);
+    // Copies the part r, in the painter's coordinates, of the picture placed with its top left at
+    // origin.
+    void copy(const QPoint& origin, const QRect& r);
+
+  private:
+    QPainter& p_;
+    QImage* target_ = nullptr;  // the image the painter writes into, where it can be written
+    QPoint offset_;             // of the painter's coordinates in it
+    const QPixmap* face_ = nullptr;
+    QImage faceImage_;  // the picture's own pixels, where they can be copied as they are
+};
+
+// Draws the part of a picture that the region asks for, at the painter's origin.
 void drawFace(QPainter& p, const QPixmap& face, const QRegion& region);
 
 }  // namespace ui::qt

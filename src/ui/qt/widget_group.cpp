@@ -1,13 +1,13 @@
 #include "ui/qt/widget_group.h"
 
+#include "ui/qt/painted_faces.h"
+
 #include <QEvent>
-#include <QImage>
-#include <QPaintEngine>
 #include <QPaintEvent>
 #include <QPainter>
+#include <QPixmap>
 #include <QVarLengthArray>
 #include <algorithm>
-#include <cstring>
 
 namespace ui::qt {
 
@@ -147,81 +147,24 @@ void WidgetGroup::paintEvent(QPaintEvent* e) {
     paintMembers(p, e->region());
 }
 
-namespace {
-
-// Where the painter writes straight into an image of the window (the backing store while the
-// toolkit repaints), its pixels and the offset of the group in it; nothing for any other device
-// (a grab, a print) or a painter that scales, which then copies through the painter.
-struct DirectTarget {
-    QImage* image = nullptr;
-    QPoint offset;
-};
-
-DirectTarget directTarget(QPainter& p) {
-    QPaintEngine* engine = p.paintEngine();
-    QPaintDevice* device = engine ? engine->paintDevice() : nullptr;
-    if (!device || device->devType() != QInternal::Image) return {};
-    auto* image = static_cast<QImage*>(device);
-    const QTransform t = p.deviceTransform();
-    if (image->devicePixelRatio() != 1 || image->depth() != 32 ||
-        t.type() > QTransform::TxTranslate || t.dx() != qRound(t.dx()) || t.dy() != qRound(t.dy()))
-        return {};
-    return {image, QPoint(qRound(t.dx()), qRound(t.dy()))};
-}
-
-// Copies the rows of the part r (in the group) of a member's opaque picture, placed at origin,
-// into the image: what the painter does for such a copy, without its clip for each rectangle,
-// which cost as much as the copy itself.
-void copyRows(const DirectTarget& target, const QImage& face, const QPoint& origin, QRect r) {
-    const QRect inImage = (r.translated(target.offset)) & target.image->rect();
-    if (inImage.isEmpty()) return;
-    r = inImage.translated(-target.offset);
-    // The image is the one the painter draws into; writing through its constant bits keeps it
-    // from being detached away from the painter.
-    auto* bits = const_cast<uchar*>(target.image->constBits());
-    const qsizetype toStride = target.image->bytesPerLine(), fromStride = face.bytesPerLine();
-    uchar* to = bits + inImage.top() * toStride + inImage.left() * 4;
-    const uchar* from =
-        face.constBits() + (r.top() - origin.y()) * fromStride + (r.left() - origin.x()) * 4;
-    const auto rowBytes = static_cast<std::size_t>(r.width()) * 4;
-    for (int y = 0; y < r.height(); ++y, to += toStride, from += fromStride)
-        std::memcpy(to, from, rowBytes);
-}
-
-}  // namespace
-
 void WidgetGroup::paintMembers(QPainter& p, const QRegion& region) const {
     // The region's rectangles once, and meeting them inline: a click repaints a few members of a
     // hundred, and the test of every member against every rectangle is most of this loop.
     QVarLengthArray<QRect, 64> dirty(region.begin(), region.end());
     const QRect bounds = region.boundingRect();
-    const DirectTarget target = directTarget(p);
+    FaceCopier copier(p);
     for (const Member& m : members_) {
         if (!meets(m.shownBounds, bounds)) continue;
         const QRect g = m.widget->geometry();
         const QPixmap* face = nullptr;
-        QImage faceImage;  // the picture's own pixels, where they can be copied as they are
         for (const QRect& shown : m.shown) {
             for (const QRect& d : dirty) {
                 if (!meets(shown, d)) continue;
-                const QRect r = shown & d;
                 if (!face) {
                     face = &m.painted->picture();
-                    if (target.image && face->devicePixelRatio() == 1 && !face->hasAlphaChannel()) {
-                        faceImage = face->toImage();
-                        if (faceImage.format() != target.image->format()) faceImage = QImage();
-                    }
+                    copier.setFace(*face);
                 }
-                if (!faceImage.isNull()) {
-                    copyRows(target, faceImage, g.topLeft(), r);
-                    continue;
-                }
-                // One rectangle under a clip of its own: the toolkit then copies whole rows.
-                const qreal ratio = face->devicePixelRatio();
-                p.setClipRect(r);
-                p.drawPixmap(
-                    r.topLeft(), *face,
-                    QRectF(QPointF(r.topLeft() - g.topLeft()) * ratio, QSizeF(r.size()) * ratio));
+                copier.copy(g.topLeft(), shown & d);
             }
         }
     }

@@ -1,9 +1,7 @@
 // The program: the Qt port, the application object and the binding, run until the program ends.
 #include <QApplication>
-#include <QTimer>
 #include <cstdio>
 #include <cstdlib>
-#include <functional>
 #include <string>
 #include <string_view>
 
@@ -13,6 +11,7 @@
 #include "ui/program_place.h"
 #include "ui/qt/binding.h"
 #include "ui/qt/qt_platform.h"
+#include "ui/qt/queued_delivery.h"
 
 namespace {
 
@@ -65,18 +64,12 @@ int main(int argc, char** argv) {
     device_module::LoadedSound sound(devices);
     // MIDI bytes arrive on RtMidi's thread: they reach the program through the event loop, as
     // an event of its own. While a dialog holds the program they wait and are offered again.
-    QObject eventLoop;
-    std::function<void()> deliver;
-    device_module::LoadedMidi midi(devices, [&eventLoop, &deliver] {
-        QMetaObject::invokeMethod(
-            &eventLoop, [&deliver] { deliver(); }, Qt::QueuedConnection);
-    });
+    ui::qt::QueuedDelivery midiBytes;
+    device_module::LoadedMidi midi(devices, midiBytes.announcer());
     program::Program program(platform, sound, midi);
     ui::qt::Binding binding(program);
-    deliver = [&] {
-        binding.dispatch([&midi] { midi.drain(); });
-        if (midi.waiting()) QTimer::singleShot(20, &eventLoop, [&deliver] { deliver(); });
-    };
+    midiBytes.connect([&] { binding.dispatch([&midi] { midi.drain(); }); },
+                      [&midi] { return midi.waiting(); });
     QObject::connect(&binding, &ui::qt::Binding::ended, &qt, &QApplication::quit,
                      Qt::QueuedConnection);
     // A fault in the program must not pass unseen: it ends the run with its message.

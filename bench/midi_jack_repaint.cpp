@@ -22,6 +22,7 @@
 #include "device_module/loaded_devices.h"
 #include "program/program.h"
 #include "ui/qt/binding.h"
+#include "ui/qt/queued_delivery.h"
 #include "ui/recording_platform.h"
 
 namespace {
@@ -83,12 +84,8 @@ int main(int argc, char** argv) {
     ui::RecordingPlatform platform("/tmp");
     device_module::DeviceModule devices(device_module::DeviceModule::besideProgram());
     device_module::LoadedSound sound(devices);
-    QObject eventLoop;
-    std::function<void()> deliver;
-    device_module::LoadedMidi midi(devices, [&eventLoop, &deliver] {
-        QMetaObject::invokeMethod(
-            &eventLoop, [&deliver] { deliver(); }, Qt::QueuedConnection);
-    });
+    ui::qt::QueuedDelivery midiBytes;
+    device_module::LoadedMidi midi(devices, midiBytes.announcer());
     program::Program program(platform, sound, midi);
     ui::qt::Binding binding(program);
     program.start();
@@ -96,12 +93,12 @@ int main(int argc, char** argv) {
     QWidget* window = binding.window(program.main());
     std::vector<double> ms;
     int shown = 0;
-    deliver = [&] {
+    midiBytes.connect([&] {
         binding.dispatch([&midi] { midi.drain(); });
         window->repaint();
         const std::int64_t end = now();
         if (shown++ > 0) ms.push_back(static_cast<double>(end - source.sentAt) / 1e6);
-    };
+    });
     program.main().mnumidivirtual.click();
     const char** ports =
         jack_get_ports(client, "^harmovel.*:harmovel$", JACK_DEFAULT_MIDI_TYPE, JackPortIsInput);

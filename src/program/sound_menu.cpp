@@ -9,6 +9,7 @@
 #include "sound/instrument_sound.h"
 #include "sound/phrases.h"
 #include "sound/sound_reading.h"
+#include "theory/latin1.h"
 #include "ui/program_settings.h"
 
 namespace program {
@@ -176,7 +177,8 @@ void mnusoundfont_Click(Program& p) {
     if (!path) return;
     readsoundsettings(p);
     if (!p.sound.sound.useSoundFont(*path)) {
-        ui::showCritical(p.platform, "This file cannot be used as a SoundFont:\n" + *path);
+        ui::showCritical(p.platform, "This file cannot be used as a SoundFont:\n" +
+                                         theory::pathForDisplay(*path));
         return;
     }
     p.sound.failureShown = false;

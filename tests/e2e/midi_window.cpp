@@ -19,6 +19,7 @@
 #include "program/program.h"
 #include "ui/qt/binding.h"
 #include "ui/qt/qt_platform.h"
+#include "ui/qt/queued_delivery.h"
 
 namespace {
 
@@ -56,18 +57,12 @@ int main(int argc, char** argv) {
     // As the program wires them (app/main.cpp): the bytes come in through the event loop.
     device_module::DeviceModule devices(argv[1]);
     device_module::LoadedSound sound(devices);
-    QObject eventLoop;
-    std::function<void()> deliver;
-    device_module::LoadedMidi midi(devices, [&eventLoop, &deliver] {
-        QMetaObject::invokeMethod(
-            &eventLoop, [&deliver] { deliver(); }, Qt::QueuedConnection);
-    });
+    ui::qt::QueuedDelivery midiBytes;
+    device_module::LoadedMidi midi(devices, midiBytes.announcer());
     program::Program program(platform, sound, midi);
     ui::qt::Binding binding(program);
-    deliver = [&] {
-        binding.dispatch([&midi] { midi.drain(); });
-        if (midi.waiting()) QTimer::singleShot(20, &eventLoop, [&deliver] { deliver(); });
-    };
+    midiBytes.connect([&] { binding.dispatch([&midi] { midi.drain(); }); },
+                      [&midi] { return midi.waiting(); });
     program.start();
     binding.sync();
 

@@ -39,32 +39,7 @@ program="$work/stage/usr/bin/harmovel"
 mkdir -p "$work/home" "$shots"
 cd "$work/home" || exit 1
 printf 'Harmovel:       GUITAR;00 72 4 801 3 6000 0;\r\n' >harmovel.txt
-
-# Waits up to a minute for a command to succeed, the program staying up meanwhile.
-wait_for() {
-    what=$1
-    shift
-    for _ in $(seq 1 600); do
-        "$@" && return 0
-        kill -0 "$pid" 2>/dev/null || fail "the program ended while waiting for $what"
-        sleep 0.1
-    done
-    fail "gave up waiting for $what"
-}
-
-# Whether a menu of the window $1 is open: the program shows a window just below the window's
-# menu bar, where the first menu drops down, and taller than a tooltip.
-menu_open() {
-    eval "$(xdotool getwindowgeometry --shell "$1")"
-    top=$Y left=$X
-    for w in $(xdotool search --onlyvisible --class harmovel 2>/dev/null); do
-        [ "$w" = "$1" ] && continue
-        eval "$(xdotool getwindowgeometry --shell "$w")"
-        [ "$X" -ge "$left" ] && [ "$X" -le $((left + 40)) ] && [ "$Y" -gt "$top" ] &&
-            [ "$Y" -le $((top + 40)) ] && [ "$HEIGHT" -gt 30 ] && return 0
-    done
-    return 1
-}
+. "$here/../qt/window_steps.sh"
 
 # The program's message box, titled with its name as a tooltip is, but taller: its id.
 message_box() {

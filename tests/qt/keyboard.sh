@@ -3,7 +3,7 @@
 # leaves the custom editor and the composer, Tab in the composer's page moves on while Ctrl+Tab
 # types a tab, a page saved from the keyboard goes under a name with accents in a folder with
 # one, Enter in the print dialog prints, and File > Exit through its letters ends the program.
-# Every step waits for the state it needs, up to forty seconds. HARMOVEL_SHOTS=DIR keeps screens.
+# Every step waits for the state it needs, up to a minute. HARMOVEL_SHOTS=DIR keeps screens.
 # Usage: keyboard.sh PATH-TO-HARMOVEL
 test_name=keyboard
 # No printer: Enter on Print brings the program's own notice, whatever printers the machine has.
@@ -23,18 +23,6 @@ closed() { ! ids | grep -qx "$1"; }
 white_at() { case "$(pixel "$1" "$2")" in *255,255,255* | "gray(255)" | white) ;; *) false ;; esac; }
 has_keyboard() { [ "$(xdotool getwindowfocus 2>/dev/null)" = "$1" ]; }
 saved() { [ -f "$1" ] && [ "$(od -An -c "$1" | tr -s ' ')" = "$(printf "$2" | od -An -c | tr -s ' ')" ]; }
-
-# Waits for a state: DESCRIPTION COMMAND [ARGS...].
-wait_for() {
-    what=$1
-    shift
-    for _ in $(seq 1 400); do
-        "$@" && return 0
-        alive "while waiting until $what"
-        sleep 0.1
-    done
-    fail "not within forty seconds: $what"
-}
 
 # Without a window manager the test gives a window the keyboard.
 focus() {

@@ -37,37 +37,7 @@ printf 'Harmovel:       GUITAR;00 72 4 801 3 6000 0;\r\n' >harmovel.txt
 
 env -u QT_QPA_PLATFORM "$program" >"$work/out.txt" 2>&1 &
 pid=$!
-
-alive() {
-    kill -0 "$pid" 2>/dev/null || fail "the program ended $1"
-    if grep -q "Sanitizer" "$work/out.txt"; then fail "a sanitizer reported $1"; fi
-}
-
-# Waits up to a minute for a command to succeed, the program staying up meanwhile.
-wait_for() {
-    what=$1
-    shift
-    for _ in $(seq 1 600); do
-        "$@" && return 0
-        alive "while waiting for $what"
-        sleep 0.1
-    done
-    fail "gave up waiting for $what"
-}
-
-# Whether a menu of the window $1 is open: the program shows a window just below the window's
-# menu bar, where the first menu drops down, and taller than a tooltip.
-menu_open() {
-    eval "$(xdotool getwindowgeometry --shell "$1")"
-    top=$Y left=$X
-    for w in $(xdotool search --onlyvisible --class harmovel 2>/dev/null); do
-        [ "$w" = "$1" ] && continue
-        eval "$(xdotool getwindowgeometry --shell "$w")"
-        [ "$X" -ge "$left" ] && [ "$X" -le $((left + 40)) ] && [ "$Y" -gt "$top" ] &&
-            [ "$Y" -le $((top + 40)) ] && [ "$HEIGHT" -gt 30 ] && return 0
-    done
-    return 1
-}
+. "$here/window_steps.sh"
 
 # The id of the first window whose name contains the text, waiting up to forty seconds.
 find_window() {

@@ -41,24 +41,7 @@ cd "$work" || exit 1
 printf 'Harmovel:       GUITAR;00 72 4 801 3 6000 0;\r\n' >harmovel.txt
 env -u QT_QPA_PLATFORM "$program" >"$work/out.txt" 2>&1 &
 pid=$!
-
-alive() {
-    kill -0 "$pid" 2>/dev/null || fail "the program ended $1"
-    if grep -q "Sanitizer" "$work/out.txt"; then fail "a sanitizer reported $1"; fi
-}
-
-# Waits up to a minute for a command to succeed, as a slow machine needs.
-wait_for() {
-    what=$1
-    shift
-    deadline=$(($(date +%s) + 60))
-    while [ "$(date +%s)" -le "$deadline" ]; do
-        "$@" && return 0
-        alive "while waiting for $what"
-        sleep 0.1
-    done
-    fail "gave up waiting for $what"
-}
+. "$here/window_steps.sh"
 
 shown() { xdotool search --onlyvisible --name "$1" >/dev/null 2>&1; }
 hidden() { ! shown "$1"; }

@@ -126,10 +126,11 @@ TEST_F(SoundFixture, TheOutputAndTheSoundFontChosenAreKeptForTheNextStart) {
     EXPECT_EQ(later.chosenOutput, "jack");
 
     sound.fontLoads = false;
-    platform.files = {std::optional<std::string>("bad.sf2")};
+    // The path is the system's UTF-8; the message shows it in the program's own characters.
+    platform.files = {std::optional<std::string>("Músic\u30a2.sf2")};
     m().mnusoundfont.click();
     EXPECT_EQ(platform.messages.back().text,
-              "This file cannot be used as a SoundFont:\n/start/bad.sf2");
+              "This file cannot be used as a SoundFont:\n/start/M\xfasic?.sf2");
     m().mnuoutputauto.click();
     EXPECT_EQ(sound.chosenOutput, "");
     EXPECT_EQ(files.read("/start/harmovel.ini"), "[sound]\nsoundfont=/start/my.sf2\noutput=\n");

@@ -28,6 +28,7 @@ void FaceButton::setText(const QString& text) {
 }
 
 bool FaceButton::event(QEvent* e) {
+    if (e->type() == QEvent::FontChange) fontNumber_ = -1;
     const bool handled = QPushButton::event(e);
     // The style's polish clears the attribute for buttons it draws itself; this one draws itself.
     if (e->type() == QEvent::Polish && !paintedByGroup(this)) setAttribute(Qt::WA_OpaquePaintEvent);
@@ -52,7 +53,8 @@ void FaceButton::paintEvent(QPaintEvent* e) {
 const QPixmap& FaceButton::picture() const {
     const QPalette& pal = palette();
     const bool enabled = isEnabled();
-    FaceKey key{size(), devicePixelRatioF(), text(), font()};
+    if (fontNumber_ < 0) fontNumber_ = fontNumber(font());
+    FaceKey key{size(), devicePixelRatioF(), text(), fontNumber_};
     key.colours = {
         face_ ? face_->rgba() : 0,
         pal.color(QPalette::Button).rgba(),

@@ -34,6 +34,7 @@ class FaceButton : public QPushButton, public GroupPainted {
     void draw(QPainter& p) const;
 
     std::optional<QColor> face_;
+    mutable int fontNumber_ = -1;  // of its font, until it gets another
 };
 
 }  // namespace ui::qt

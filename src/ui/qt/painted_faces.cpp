@@ -1,10 +1,23 @@
 #include "ui/qt/painted_faces.h"
 
 #include <QHash>
+#include <QPaintEngine>
 #include <QPainter>
 #include <QWidget>
+#include <algorithm>
+#include <cstring>
+#include <vector>
 
 namespace ui::qt {
+
+int fontNumber(const QFont& font) {
+    // The window uses a handful of fonts.
+    static std::vector<QFont> fonts;
+    const auto it = std::find(fonts.begin(), fonts.end(), font);
+    if (it != fonts.end()) return static_cast<int>(it - fonts.begin());
+    fonts.push_back(font);
+    return static_cast<int>(fonts.size()) - 1;
+}
 
 size_t qHash(const FaceKey& key, size_t seed) {
     seed = qHashMulti(seed, key.size.width(), key.size.height(), key.pixelRatio, key.text, key.font,
@@ -34,13 +47,57 @@ const QPixmap& paintedFace(const FaceKey& key, const QWidget& widget,
     return *cache.insert(key, picture);
 }
 
-void drawFace(QPainter& p, const QPixmap& face, const QRegion& region) {
-    const qreal ratio = face.devicePixelRatio();
-    for (const QRect& r : region) {
-        p.setClipRect(r);
-        p.drawPixmap(r.topLeft(), face,
-                     QRectF(QPointF(r.topLeft()) * ratio, QSizeF(r.size()) * ratio));
+FaceCopier::FaceCopier(QPainter& p) : p_(p) {
+    QPaintEngine* engine = p.paintEngine();
+    QPaintDevice* device = engine ? engine->paintDevice() : nullptr;
+    if (!device || device->devType() != QInternal::Image) return;
+    auto* image = static_cast<QImage*>(device);
+    const QTransform t = p.deviceTransform();
+    if (image->devicePixelRatio() != 1 || image->depth() != 32 ||
+        t.type() > QTransform::TxTranslate || t.dx() != qRound(t.dx()) ||
+        t.dy() != qRound(t.dy()) || p.opacity() != 1 ||
+        p.compositionMode() != QPainter::CompositionMode_SourceOver)
+        return;
+    target_ = image;
+    offset_ = QPoint(qRound(t.dx()), qRound(t.dy()));
+}
+
+void FaceCopier::setFace(const QPixmap& face) {
+    face_ = &face;
+    faceImage_ = QImage();
+    if (target_ && face.devicePixelRatio() == 1 && !face.hasAlphaChannel()) {
+        faceImage_ = face.toImage();
+        if (faceImage_.format() != target_->format()) faceImage_ = QImage();
     }
+}
+
+void FaceCopier::copy(const QPoint& origin, const QRect& r) {
+    if (faceImage_.isNull()) {
+        const qreal ratio = face_->devicePixelRatio();
+        p_.setClipRect(r);
+        p_.drawPixmap(r.topLeft(), *face_,
+                      QRectF(QPointF(r.topLeft() - origin) * ratio, QSizeF(r.size()) * ratio));
+        return;
+    }
+    const QRect inImage =
+        (r & QRect(origin, faceImage_.size())).translated(offset_) & target_->rect();
+    if (inImage.isEmpty()) return;
+    const QPoint from = inImage.topLeft() - offset_ - origin;
+    // The image is the one the painter draws into: writing through its constant bits keeps it
+    // from being detached away from the painter.
+    const qsizetype toStride = target_->bytesPerLine(), fromStride = faceImage_.bytesPerLine();
+    uchar* to =
+        const_cast<uchar*>(target_->constBits()) + inImage.top() * toStride + inImage.left() * 4;
+    const uchar* source = faceImage_.constBits() + from.y() * fromStride + from.x() * 4;
+    const auto rowBytes = static_cast<std::size_t>(inImage.width()) * 4;
+    for (int y = 0; y < inImage.height(); ++y, to += toStride, source += fromStride)
+        std::memcpy(to, source, rowBytes);
+}
+
+void drawFace(QPainter& p, const QPixmap& face, const QRegion& region) {
+    FaceCopier copier(p);
+    copier.setFace(face);
+    for (const QRect& r : region) copier.copy(QPoint(0, 0), r);
 }
 
 }  // namespace ui::qt

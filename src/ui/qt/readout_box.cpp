@@ -36,6 +36,7 @@ void ReadoutBox::setAlignment(Qt::Alignment alignment) {
 }
 
 bool ReadoutBox::event(QEvent* e) {
+    if (e->type() == QEvent::FontChange) fontNumber_ = -1;
     const bool handled = QWidget::event(e);
     if (changesLook(e)) repaintInGroup(this, e);
     return handled;
@@ -48,7 +49,8 @@ void ReadoutBox::paintEvent(QPaintEvent* e) {
 
 const QPixmap& ReadoutBox::picture() const {
     const QPalette& pal = palette();
-    FaceKey key{size(), devicePixelRatioF(), text_, font()};
+    if (fontNumber_ < 0) fontNumber_ = fontNumber(font());
+    FaceKey key{size(), devicePixelRatioF(), text_, fontNumber_};
     key.colours = {
         background_.rgba(), pal.color(QPalette::Dark).rgba(), pal.color(QPalette::Light).rgba(),
         pal.color(isEnabled() ? QPalette::Active : QPalette::Disabled, QPalette::Text).rgba()};

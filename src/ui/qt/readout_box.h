@@ -40,6 +40,7 @@ class ReadoutBox : public QWidget, public GroupPainted {
     QString text_;
     QColor background_ = Qt::white;
     Qt::Alignment alignment_ = Qt::AlignLeft | Qt::AlignVCenter;
+    mutable int fontNumber_ = -1;  // of its font, until it gets another
 };
 
 }  // namespace ui::qt

@@ -1,8 +1,11 @@
 #include "ui/qt/widget_group.h"
 
+#include "ui/qt/painted_faces.h"
+
 #include <QEvent>
 #include <QPaintEvent>
 #include <QPainter>
+#include <QPixmap>
 #include <QVarLengthArray>
 #include <algorithm>
 
@@ -149,6 +152,7 @@ void WidgetGroup::paintMembers(QPainter& p, const QRegion& region) const {
     // hundred, and the test of every member against every rectangle is most of this loop.
     QVarLengthArray<QRect, 64> dirty(region.begin(), region.end());
     const QRect bounds = region.boundingRect();
+    FaceCopier copier(p);
     for (const Member& m : members_) {
         if (!meets(m.shownBounds, bounds)) continue;
         const QRect g = m.widget->geometry();
@@ -156,14 +160,11 @@ void WidgetGroup::paintMembers(QPainter& p, const QRegion& region) const {
         for (const QRect& shown : m.shown) {
             for (const QRect& d : dirty) {
                 if (!meets(shown, d)) continue;
-                const QRect r = shown & d;
-                if (!face) face = &m.painted->picture();
-                // One rectangle under a clip of its own: the toolkit then copies whole rows.
-                const qreal ratio = face->devicePixelRatio();
-                p.setClipRect(r);
-                p.drawPixmap(
-                    r.topLeft(), *face,
-                    QRectF(QPointF(r.topLeft() - g.topLeft()) * ratio, QSizeF(r.size()) * ratio));
+                if (!face) {
+                    face = &m.painted->picture();
+                    copier.setFace(*face);
+                }
+                copier.copy(g.topLeft(), shown & d);
             }
         }
     }

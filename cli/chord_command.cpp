@@ -48,7 +48,7 @@ bool isBatch(const std::vector<std::string>& args) {
            o.words.front() == "-";
 }
 
-int chordcommand(const std::vector<std::string>& args, const std::string& directory,
+int chordCommand(const std::vector<std::string>& args, const std::string& directory,
                  std::string& out, std::string& err) {
     Options o;
     Answer a;

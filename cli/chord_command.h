@@ -10,7 +10,7 @@ namespace cli {
 
 // Runs the command for the arguments after the program's name, in that directory, writing
 // what it prints to out and err.
-int chordcommand(const std::vector<std::string>& args, const std::string& directory,
+int chordCommand(const std::vector<std::string>& args, const std::string& directory,
                  std::string& out, std::string& err);
 
 // Whether the arguments ask for the batch mode: "-" as the only word.

@@ -21,7 +21,7 @@ bool readNotes(std::span<const std::string> typed, std::vector<theory::PitchClas
         return false;
     }
     for (const std::string& t : typed) {
-        const std::optional<theory::PitchClass> n = parsenote(programText(t));
+        const std::optional<theory::PitchClass> n = parseNote(programText(t));
         if (!n) {
             why = quoted(t) + " is no note name";
             return false;

@@ -18,7 +18,7 @@ ChordName chordNameOf(const std::string& root, const std::string& name, const st
                       const std::string& alt) {
     ChordName result;
     result.chord = joined(root, name);
-    result.named = !theory::isblank(root) && name != "cant find";
+    result.named = !theory::isBlank(root) && name != "cant find";
     std::string also = joined(altRoot, alt);
     if (!also.empty()) result.also = std::move(also);
     return result;

@@ -15,8 +15,8 @@ namespace cli {
 
 namespace {
 
-bool samenocase(const std::string& a, const std::string& b) {
-    return a.size() == b.size() && theory::containsnocase(a, b);
+bool sameNoCase(const std::string& a, const std::string& b) {
+    return a.size() == b.size() && theory::containsNoCase(a, b);
 }
 
 // The list entry whose text is `want` exactly, else the one that matches it trimmed in any case;
@@ -24,14 +24,14 @@ bool samenocase(const std::string& a, const std::string& b) {
 int entry(const ui::ComboBox& box, const std::string& want, bool byPart = false) {
     if (const int exact = box.find(want); exact >= 0) return exact;
     for (int i = 0; i < box.listCount(); ++i)
-        if (samenocase(theory::trimmedBlanks(box.list()[static_cast<std::size_t>(i)]),
+        if (sameNoCase(theory::trimmedBlanks(box.list()[static_cast<std::size_t>(i)]),
                        theory::trimmedBlanks(want)))
             return i;
     for (int i = 0; byPart && i < box.listCount(); ++i) {
         const std::string& text = box.list()[static_cast<std::size_t>(i)];
         for (std::size_t start = 0; start <= text.size();) {
             const std::size_t comma = std::min(text.find(',', start), text.size());
-            if (samenocase(theory::trimmedBlanks(text.substr(start, comma - start)),
+            if (sameNoCase(theory::trimmedBlanks(text.substr(start, comma - start)),
                            theory::trimmedBlanks(want)))
                 return i;
             start = comma + 1;
@@ -41,7 +41,7 @@ int entry(const ui::ComboBox& box, const std::string& want, bool byPart = false)
 }
 
 // What the chord camera reads from the main window.
-print::CameraInput camerainput(const forms::MainForm& m, const forms::SharedState& s) {
+print::CameraInput cameraInput(const forms::MainForm& m, const forms::SharedState& s) {
     print::CameraInput in;
     for (int c = 0; c < print::kCellCount; ++c) {
         in.fretboard.text[static_cast<std::size_t>(c)] = m.Text1[c].text();
@@ -49,7 +49,7 @@ print::CameraInput camerainput(const forms::MainForm& m, const forms::SharedStat
     }
     in.fretboard.stringlayout = s.stringlayout;
     in.fretboard.capofret = s.capofret;
-    for (int k = 0; k < 25; ++k) in.keycolor[static_cast<std::size_t>(k)] = m.key[k].BackColor;
+    for (int k = 0; k < 25; ++k) in.keyColor[static_cast<std::size_t>(k)] = m.key[k].BackColor;
     for (int i = 0; i < 8; ++i) in.readouts.note[static_cast<std::size_t>(i)] = m.note[i].text();
     in.readouts.cordtyp1 = m.cordtyp1.text();
     in.readouts.cordtyp2 = m.cordtyp2.text();
@@ -122,7 +122,7 @@ std::string ChordSession::build(theory::PitchClass root, int type) {
     click(m.Crd[type]);
     std::string notes;
     for (int i = 0; i < 6; ++i) {
-        if (theory::isblank(m.note[i].text())) continue;
+        if (theory::isBlank(m.note[i].text())) continue;
         if (!notes.empty()) notes += ' ';
         notes += m.note[i].text();
     }
@@ -160,7 +160,7 @@ std::optional<std::string> ChordSession::frets(const std::vector<theory::PitchCl
     print::CameraState st;
     st.printtype = print::kStringedChords;
     std::string page;
-    if (!print::chordsnap(st, page, camerainput(main(), program_->state))) return std::nullopt;
+    if (!print::chordsnap(st, page, cameraInput(main(), program_->state))) return std::nullopt;
     return page;
 }
 
@@ -190,7 +190,7 @@ std::string warningLine(const std::string& warning) {
     return "harmovel-chord: warning: " + warning + "\n";
 }
 
-std::optional<theory::PitchClass> parsenote(std::string name) {
+std::optional<theory::PitchClass> parseNote(std::string name) {
     if (name.empty() || name.size() > 2) return std::nullopt;
     name[0] = static_cast<char>(std::toupper(static_cast<unsigned char>(name[0])));
     if (name.size() == 2 && name[1] == 'B') name[1] = 'b';

@@ -12,7 +12,7 @@
 #include "cli/chord_options.h"
 #include "program/program.h"
 #include "theory/pitch.h"
-#include "ui/recording_platform.h"
+#include "ui/headless_platform.h"
 
 namespace cli {
 
@@ -21,9 +21,9 @@ enum class Pick { Done, NoFamily, NoTuning };
 
 // What a session asks of the platform: the files of its directory to read, and nothing written
 // or removed there, whatever the program would do.
-class ReadingPlatform : public ui::RecordingPlatform {
+class ReadingPlatform : public ui::HeadlessPlatform {
   public:
-    using ui::RecordingPlatform::RecordingPlatform;
+    using ui::HeadlessPlatform::HeadlessPlatform;
     bool writeFile(const std::string&, const std::string&) override { return false; }
     bool copyFile(const std::string&, const std::string&) override { return false; }
     void removeTemporaries(const std::string&) override {}
@@ -74,6 +74,6 @@ class ChordSession {
 std::string warningLine(const std::string& warning);
 
 // A note name as a user types it ("c#", "Eb"; Latin-1), or nothing.
-std::optional<theory::PitchClass> parsenote(std::string name);
+std::optional<theory::PitchClass> parseNote(std::string name);
 
 }  // namespace cli

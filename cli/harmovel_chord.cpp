@@ -66,7 +66,7 @@ int main(int argc, char** argv) {
     const std::string directory = std::filesystem::current_path(ec).string();
     if (cli::isBatch(args)) return runBatch(args, directory);
     std::string out, err;
-    const int status = cli::chordcommand(args, directory, out, err);
+    const int status = cli::chordCommand(args, directory, out, err);
     std::fputs(out.c_str(), stdout);
     std::fputs(err.c_str(), stderr);
     return status;

@@ -35,7 +35,7 @@ struct Readouts {
 
     void autoRule() {
         if (!autoSpelling) return;
-        const std::optional<theory::SpellingMode> m = theory::autospellmode(chord, note[6]);
+        const std::optional<theory::SpellingMode> m = theory::autoSpellMode(chord, note[6]);
         if (!m || *m == mode) return;
         mode = *m;
         for (std::size_t i = 0; i < note.size(); ++i) {

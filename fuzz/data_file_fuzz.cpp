@@ -34,8 +34,8 @@ Records occupied(const files::CustomSlots& names, const files::CustomSlots& data
 }
 
 void checkRoundTrip(std::string_view input) {
-    const files::DataText first = files::parseinstring(input);
-    check(first.marker == files::hasmarker(input));
+    const files::DataText first = files::parseInString(input);
+    check(first.marker == files::hasMarker(input));
     check(first.settings.has_value() == first.settingsstring.has_value());
     check(!first.whole || (first.marker && !first.failed));
     if (!first.marker) return;
@@ -43,13 +43,13 @@ void checkRoundTrip(std::string_view input) {
     // As in the program: the settings read go to the window and are taken from it for writing;
     // without them the window keeps its start-up settings.
     const files::SettingsValues live = first.settings.value_or(files::SettingsValues{});
-    const files::SettingsSnapshot snapshot = files::encodesettings(live);
+    const files::SettingsSnapshot snapshot = files::encodeSettings(live);
     check(snapshot.settingsstring.size() == files::kSettingsLength);
     files::CustomSlots names = first.names, data = first.data;
-    const files::OutString out = files::buildoutstring(names, data, snapshot);
-    check(!out.shortslot);
+    const files::OutString out = files::buildOutString(names, data, snapshot);
+    check(!out.shortSlot);
 
-    const files::DataText second = files::parseinstring(out.outtext + std::string(files::kLineEnd));
+    const files::DataText second = files::parseInString(out.outtext + std::string(files::kLineEnd));
     check(second.marker && !second.failed && second.whole);
     check(second.settingsfamily == snapshot.settingsfamily);
     check(second.settingsstring == snapshot.settingsstring);
@@ -61,7 +61,7 @@ void checkRoundTrip(std::string_view input) {
 
     // Written once more, the text is the same.
     files::CustomSlots names2 = second.names, data2 = second.data;
-    check(files::buildoutstring(names2, data2, files::encodesettings(*second.settings)).outtext ==
+    check(files::buildOutString(names2, data2, files::encodeSettings(*second.settings)).outtext ==
           out.outtext);
 }
 
@@ -78,7 +78,7 @@ void checkExit(const std::string& input, bool change) {
     program::Program program(platform);
     program.start();
     const bool whole = forms::readWhole(program.state.dataFileRead);
-    check(whole == (input.empty() || files::parseinstring(input).whole));
+    check(whole == (input.empty() || files::parseInString(input).whole));
     if (change) {
         // A print setting, as the composer changes it: the view would not do, a custom tuning
         // puts its own view back.
@@ -92,7 +92,7 @@ void checkExit(const std::string& input, bool change) {
         return;
     }
     // The new file is read whole; the old bytes are kept exactly when they were not.
-    check(files::parseinstring(store.files.at(kDataFile)).whole);
+    check(files::parseInString(store.files.at(kDataFile)).whole);
     check(store.files.count(kBackup) == (whole ? 0u : 1u));
     if (!whole) check(store.files.at(kBackup) == input);
 }

@@ -8,7 +8,7 @@
 namespace calc {
 
 void findchord(forms::MainForm& m, forms::SharedState& s, ui::Platform& platform, int index) {
-    if (theory::isblank(m.note[0].text())) {
+    if (theory::isBlank(m.note[0].text())) {
         ui::showInfo(platform,
                      "Please enter a note using your mouse\n"
                      "left clicking on a piano or guitar note\n"
@@ -19,7 +19,7 @@ void findchord(forms::MainForm& m, forms::SharedState& s, ui::Platform& platform
     m.cordtyp2.setText(" ");
     m.note[6].setText(m.note[0].text());
     theory::NoteCells& cells = s.notecells;
-    theory::buildchord(cells, theory::nametonum(m.note[0].text()), index, s.spellmode);
+    theory::buildChord(cells, theory::nametonum(m.note[0].text()), index, s.spellmode);
     // The root readout keeps the copied text; cell 6 is not shown.
     for (int i : {0, 1, 2, 3, 4, 5, 7})
         m.note[i].setText(theory::numtoname(cells.num[static_cast<std::size_t>(i)], s.spellmode));

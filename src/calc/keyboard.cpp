@@ -15,7 +15,7 @@ namespace {
 // stand anywhere in it ("Eb" marks "D# Eb").
 bool marks(std::string_view readout, std::string_view caption) {
     if (readout.size() == 1) return readout == caption;
-    return theory::containsnocase(caption, readout);
+    return theory::containsNoCase(caption, readout);
 }
 
 }  // namespace

@@ -35,7 +35,7 @@ void noteentry(forms::MainForm& m, forms::SharedState& s, int ent) {
     // can switch the Auto policy half-way.
     for (int i = 0; i < m.note.size(); ++i)
         m.note[i].setText(theory::numtoname(cells.num[i], s.spellmode));
-    if (!theory::isblank(m.note[1].text())) strings::guitarcolor(m, s);
+    if (!theory::isBlank(m.note[1].text())) strings::guitarcolor(m, s);
 }
 
 }  // namespace calc

@@ -12,7 +12,7 @@ namespace {
 
 enum class Policy { Sharps, Flats, Mix1, Mix2, Auto };
 
-void applypolicy(forms::MainForm& m, forms::SharedState& s, Policy policy) {
+void applyPolicy(forms::MainForm& m, forms::SharedState& s, Policy policy) {
     m.mnusharp.Checked = policy == Policy::Sharps;
     m.mnuflat.Checked = policy == Policy::Flats;
     m.mnumix1.Checked = policy == Policy::Mix1;
@@ -38,19 +38,19 @@ void respell(ui::TextBox& box, theory::SpellingMode mode) {
 }  // namespace
 
 void dosharps(forms::MainForm& m, forms::SharedState& s) {
-    applypolicy(m, s, Policy::Sharps);
+    applyPolicy(m, s, Policy::Sharps);
 }
 void doflats(forms::MainForm& m, forms::SharedState& s) {
-    applypolicy(m, s, Policy::Flats);
+    applyPolicy(m, s, Policy::Flats);
 }
 void domix1(forms::MainForm& m, forms::SharedState& s) {
-    applypolicy(m, s, Policy::Mix1);
+    applyPolicy(m, s, Policy::Mix1);
 }
 void domix2(forms::MainForm& m, forms::SharedState& s) {
-    applypolicy(m, s, Policy::Mix2);
+    applyPolicy(m, s, Policy::Mix2);
 }
 void doauto(forms::MainForm& m, forms::SharedState& s) {
-    applypolicy(m, s, Policy::Auto);
+    applyPolicy(m, s, Policy::Auto);
 }
 
 void doflatsetup(forms::MainForm& m, forms::SharedState& s) {
@@ -86,7 +86,7 @@ void mnuboth_Click(forms::MainForm& m, forms::SharedState& s) {
 }
 
 void autobrain(forms::MainForm& m, forms::SharedState& s) {
-    auto mode = theory::autospellmode(m.cordtyp1.text(), m.note[6].text());
+    auto mode = theory::autoSpellMode(m.cordtyp1.text(), m.note[6].text());
     if (!mode || *mode == s.spellmode) return;
     s.spellmode = *mode;
     fixflat(m, s);

@@ -27,7 +27,7 @@ std::array<std::pair<ui::Control*, int>, 14> storedControls(forms::MainForm& m) 
 
 // The fixed tips of the cells, keys, transposer and readouts; chord buttons by the caller's rule.
 template <class CrdTip>
-void writefixedtips(forms::MainForm& m, CrdTip crdTip) {
+void writeFixedTips(forms::MainForm& m, CrdTip crdTip) {
     for (int i = 0; i < m.Text1.size(); ++i)
         m.Text1[i].ToolTipText = i < 6 ? "custom string retune" : "guitar readout / entry";
     for (int i = 0; i < forms::MainForm::kPianoKeys; ++i)
@@ -39,8 +39,8 @@ void writefixedtips(forms::MainForm& m, CrdTip crdTip) {
 
 }  // namespace
 
-void setstartuptips(forms::MainForm& m) {
-    writefixedtips(m, [](ui::CommandButton& b, int) {
+void setStartupTips(forms::MainForm& m) {
+    writeFixedTips(m, [](ui::CommandButton& b, int) {
         if (b.ToolTipText.empty()) b.ToolTipText = "chords .. enter note first";
     });
 }
@@ -53,7 +53,7 @@ void toolstore(forms::MainForm& m, forms::SharedState& s) {
 }
 
 void toolon(forms::MainForm& m, const forms::SharedState& s) {
-    writefixedtips(m, [&s](ui::CommandButton& b, int i) {
+    writeFixedTips(m, [&s](ui::CommandButton& b, int i) {
         b.ToolTipText = s.tipstore[static_cast<std::size_t>(i)];
     });
     for (auto [control, slot] : storedControls(m))

@@ -8,7 +8,7 @@
 namespace calc {
 
 // The tips the program writes at start-up; chord buttons without a tip of their own get one.
-void setstartuptips(forms::MainForm& m);
+void setStartupTips(forms::MainForm& m);
 void toolstore(forms::MainForm& m, forms::SharedState& s);
 void toolon(forms::MainForm& m, const forms::SharedState& s);
 void tooloff(forms::MainForm& m);

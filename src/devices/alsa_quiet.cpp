@@ -10,7 +10,7 @@ void ignore(const char*, int, const char*, int, const char*, ...) {}
 
 }  // namespace
 
-void quietalsa() {
+void quietAlsa() {
     snd_lib_error_set_handler(ignore);
 }
 

@@ -4,6 +4,6 @@
 
 namespace devices {
 
-void quietalsa();
+void quietAlsa();
 
 }  // namespace devices

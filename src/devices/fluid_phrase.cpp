@@ -24,7 +24,7 @@ void noteerror(int, const char*, void*) {
 }
 
 // FluidSynth reports to stderr by default; the program tells the user itself.
-void quietlogs() {
+void quietLogs() {
     programThread = std::this_thread::get_id();
     for (int level = FLUID_PANIC; level <= FLUID_DBG; ++level)
         fluid_set_log_function(level, level <= FLUID_ERR ? noteerror : nullptr, nullptr);
@@ -51,7 +51,7 @@ struct FluidPhrase::Parts {
 };
 
 FluidPhrase::FluidPhrase(int sampleRate) : parts_(std::make_unique<Parts>()) {
-    quietlogs();
+    quietLogs();
     Parts& p = *parts_;
     p.settings = new_fluid_settings();
     if (sampleRate > 0) fluid_settings_setnum(p.settings, "synth.sample-rate", sampleRate);
@@ -76,12 +76,12 @@ bool FluidPhrase::isSoundFont(const std::string& path) {
     return fluid_is_soundfont(path.c_str()) != 0;
 }
 
-bool FluidPhrase::load(const std::string& soundfont) {
+bool FluidPhrase::load(const std::string& soundFont) {
     Parts& p = *parts_;
     if (p.font >= 0) fluid_synth_sfunload(p.synth, p.font, 1);
     // A file that is no SoundFont at all is refused by its header, before the loader, which
     // would complain about it on stderr.
-    p.font = isSoundFont(soundfont) ? fluid_synth_sfload(p.synth, soundfont.c_str(), 1) : -1;
+    p.font = isSoundFont(soundFont) ? fluid_synth_sfload(p.synth, soundFont.c_str(), 1) : -1;
     return p.font >= 0;
 }
 
@@ -135,10 +135,10 @@ std::vector<float> FluidPhrase::render(int frames) {
     return left;
 }
 
-std::vector<float> renderphrase(const ui::Phrase& phrase, const std::string& soundfont,
+std::vector<float> renderPhrase(const ui::Phrase& phrase, const std::string& soundFont,
                                 int sampleRate, int lengthMs) {
     FluidPhrase synth(sampleRate);
-    if (!synth.load(soundfont)) return {};
+    if (!synth.load(soundFont)) return {};
     synth.schedule(phrase);
     return synth.render(static_cast<int>(static_cast<long long>(sampleRate) * lengthMs / 1000));
 }

@@ -21,7 +21,7 @@ class FluidPhrase {
     // Whether the file's header is that of a SoundFont (.sf2 or .sf3), without loading it.
     static bool isSoundFont(const std::string& path);
     // Loads the SoundFont in place of any loaded before; false when it cannot be loaded.
-    bool load(const std::string& soundfont);
+    bool load(const std::string& soundFont);
     // Silences what still sounds and schedules the phrase from now on.
     void schedule(const ui::Phrase& phrase);
     // Starts playing through FluidSynth's audio driver of that name (pulseaudio, jack, alsa,
@@ -40,7 +40,7 @@ class FluidPhrase {
 
 // The phrase rendered offline for lengthMs: one mono channel at sampleRate; empty when the
 // SoundFont cannot be loaded.
-std::vector<float> renderphrase(const ui::Phrase& phrase, const std::string& soundfont,
+std::vector<float> renderPhrase(const ui::Phrase& phrase, const std::string& soundFont,
                                 int sampleRate, int lengthMs);
 
 }  // namespace devices

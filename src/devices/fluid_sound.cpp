@@ -9,7 +9,7 @@
 namespace devices {
 
 FluidSound::FluidSound() {
-    quietalsa();
+    quietAlsa();
     preparejack();
 }
 FluidSound::~FluidSound() = default;
@@ -28,7 +28,7 @@ ui::SoundResult FluidSound::play(const ui::Phrase& phrase) {
     if (!synth_) synth_ = std::make_unique<FluidPhrase>();
     // The SoundFont waits for an output: without one, loading it would only cost time.
     if (!synth_->playing() && !openOutput()) return ui::SoundResult::NoAudio;
-    const std::optional<std::string> font = chosenFont_.empty() ? findsoundfont() : chosenFont_;
+    const std::optional<std::string> font = chosenFont_.empty() ? findSoundFont() : chosenFont_;
     if (!font) return ui::SoundResult::NoSoundFont;
     if (*font != loadedFont_) {
         if (*font == failedFont_) return ui::SoundResult::NoSoundFont;

@@ -34,7 +34,7 @@ bool runs(RtMidi::Api api) {
 // A new input client on that system, or nullptr when it does not run.
 std::unique_ptr<RtMidiIn> client(RtMidi::Api api) {
     if (!runs(api)) return nullptr;
-    quietalsa();
+    quietAlsa();
     try {
         auto in = std::make_unique<RtMidiIn>(api, kClientName);
         in->setErrorCallback(quiet, nullptr);

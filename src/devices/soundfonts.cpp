@@ -46,7 +46,7 @@ std::vector<std::string> soundfontfolders(const std::string& home, const std::st
     return folders;
 }
 
-std::vector<std::string> standardsoundfonts() {
+std::vector<std::string> standardSoundFonts() {
     return {"/usr/share/sounds/sf2/FluidR3_GM.sf2", "/usr/share/sounds/sf3/FluidR3_GM.sf3",
             "/usr/share/soundfonts/FluidR3_GM.sf2", "/usr/share/sounds/sf3/MuseScore_General.sf3",
             "/usr/share/sounds/sf2/TimGM6mb.sf2",   "/usr/share/sounds/sf2/default-GM.sf2",
@@ -54,13 +54,13 @@ std::vector<std::string> standardsoundfonts() {
             "/usr/share/soundfonts/default.sf3"};
 }
 
-std::optional<std::string> findsoundfont() {
+std::optional<std::string> findSoundFont() {
     for (const std::string& folder :
          soundfontfolders(environment("HOME"), environment("XDG_DATA_HOME"))) {
         const std::vector<std::string> own = soundfontsin(folder);
         if (!own.empty()) return own.front();
     }
-    for (const std::string& path : standardsoundfonts()) {
+    for (const std::string& path : standardSoundFonts()) {
         std::error_code ec;
         if (std::filesystem::is_regular_file(path, ec)) return path;
     }

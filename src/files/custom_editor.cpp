@@ -14,8 +14,8 @@ namespace files {
 
 namespace {
 
-void setslot(CustomForm& f, int n) {
-    f.txtnum.setText(theory::signednumber(n));
+void setSlot(CustomForm& f, int n) {
+    f.txtnum.setText(theory::signedNumber(n));
 }
 
 std::size_t at(int n) {
@@ -24,8 +24,8 @@ std::size_t at(int n) {
 
 }  // namespace
 
-int slotnumber(const CustomForm& f) {
-    const std::int64_t n = theory::leadingnumber(f.txtnum.text());
+int slotNumber(const CustomForm& f) {
+    const std::int64_t n = theory::leadingNumber(f.txtnum.text());
     return static_cast<int>(std::clamp<std::int64_t>(n, 0, kCustomSlots - 1));
 }
 
@@ -51,11 +51,11 @@ void textclear(CustomForm& f) {
 
 void indexnew(CustomForm& f, const forms::SharedState& s) {
     // With every slot taken the last one is shown: the editor never addresses a slot beyond it.
-    setslot(f, files::indexnew(s.customnames).value_or(kCustomSlots - 1));
+    setSlot(f, files::indexnew(s.customnames).value_or(kCustomSlots - 1));
 }
 
 void textread(CustomForm& f, forms::SharedState& s) {
-    const int n = slotnumber(f);
+    const int n = slotNumber(f);
     s.editlock = 0;
     const std::string& name = s.customnames[at(n)];
     if (name.empty()) {
@@ -87,24 +87,24 @@ void optionset(CustomForm& f, char code) {
 }
 
 void boxvisible(CustomForm& f) {
-    const char code = f.layoutcode();
+    const char code = f.layoutCode();
     f.txtnote[4].Visible = code != '1';
     f.txtnote[5].Visible = code == '3';
     for (int k = 0; k < 4; ++k) f.txtnote[k].Visible = true;
 }
 
 void cmddown_Click(CustomForm& f, forms::SharedState& s, ui::Platform& platform) {
-    const int n = slotnumber(f);
+    const int n = slotNumber(f);
     if (n == 0) {
         ui::showInfo(platform, "Cannot go below 0, sorry");
         return;
     }
-    setslot(f, n - 1);
+    setSlot(f, n - 1);
     textread(f, s);
 }
 
 void moveup(CustomForm& f, forms::SharedState& s, ui::Platform& platform) {
-    const int n = slotnumber(f);
+    const int n = slotNumber(f);
     if (s.customnames[at(n)].empty()) {
         if (f.txtname.text().empty())
             ui::showInfo(
@@ -118,7 +118,7 @@ void moveup(CustomForm& f, forms::SharedState& s, ui::Platform& platform) {
         ui::showInfo(platform, "50 items is maximum, sorry");
         return;
     }
-    setslot(f, n + 1);
+    setSlot(f, n + 1);
     textread(f, s);
 }
 
@@ -151,10 +151,10 @@ bool datasave(CustomForm& f, forms::SharedState& s, ui::Platform& platform) {
                          "control characters.  Thanks");
         return false;
     }
-    const int n = slotnumber(f);
+    const int n = slotNumber(f);
     std::string data;
     data += f.chkleft.value() != 0 ? '1' : '0';
-    data += f.layoutcode();
+    data += f.layoutCode();
     for (int k = 0; k < 6; ++k) data += theory::getnotedata(f.txtnote[k].text());
     s.customnames[at(n)] = name;
     s.customdata[at(n)] = data;
@@ -190,7 +190,7 @@ void cmddelentry_Click(CustomForm& f, forms::SharedState& s, ui::Platform& platf
                       "This will delete this data item from your\ncustom data file.  Do you want "
                       "to continue?"))
         return;
-    const int n = slotnumber(f);
+    const int n = slotNumber(f);
     s.customnames[at(n)].clear();
     s.customdata[at(n)].clear();
     datablankelim(s.customnames, s.customdata);
@@ -200,7 +200,7 @@ void cmddelentry_Click(CustomForm& f, forms::SharedState& s, ui::Platform& platf
 }
 
 void customexit(forms::MainForm& m, forms::SharedState& s, ui::Platform& platform) {
-    if (s.customdirty != 0 && theory::containsnocase(m.cbotype.text(), "custom")) {
+    if (s.customdirty != 0 && theory::containsNoCase(m.cbotype.text(), "custom")) {
         strings::presets(m, s);
         strings::gettuning(m, s, platform);
     }

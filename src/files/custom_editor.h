@@ -21,7 +21,7 @@ void textread(CustomForm& f, forms::SharedState& s);
 void optionset(CustomForm& f, char code);
 void boxvisible(CustomForm& f);
 // The slot number box as a slot, 0 to 50.
-int slotnumber(const CustomForm& f);
+int slotNumber(const CustomForm& f);
 // Puts the first empty slot into the slot number box (slot 50 when every slot is taken).
 void indexnew(CustomForm& f, const forms::SharedState& s);
 

@@ -9,7 +9,7 @@ namespace files {
 namespace {
 
 // True when the click may take its effect: nothing is locked, or the user agreed to edit.
-bool mayedit(forms::SharedState& s, ui::Platform& platform) {
+bool mayEdit(forms::SharedState& s, ui::Platform& platform) {
     if (s.editlock != 1) return true;
     if (!ui::askYesNo(platform,
                       "Wish to Edit Existing Data here?\nThat will eliminate the old entry"))
@@ -31,29 +31,29 @@ void undo(CustomForm& f, Restore restore) {
 void txtname_Click(CustomForm& f, forms::SharedState& s, ui::Platform& platform) {
     if (s.editlock == 1) {
         // Yes only unlocks: the box keeps its text.
-        mayedit(s, platform);
+        mayEdit(s, platform);
         return;
     }
-    f.txtname.setText(s.customnames[static_cast<std::size_t>(slotnumber(f))]);
+    f.txtname.setText(s.customnames[static_cast<std::size_t>(slotNumber(f))]);
 }
 
 void chkleft_Click(CustomForm& f, forms::SharedState& s, ui::Platform& platform) {
-    if (f.undoing || mayedit(s, platform)) return;
+    if (f.undoing || mayEdit(s, platform)) return;
     undo(f, [&f] { f.chkleft.setValue(f.shown[0] != '0' ? 1 : 0); });
 }
 
 void Option2_Click(CustomForm& f, forms::SharedState& s, ui::Platform& platform) {
-    if (!f.undoing && !mayedit(s, platform)) undo(f, [&f] { optionset(f, f.shown[1]); });
+    if (!f.undoing && !mayEdit(s, platform)) undo(f, [&f] { optionset(f, f.shown[1]); });
     boxvisible(f);
 }
 
 void cmdret_Click(CustomForm& f, forms::SharedState& s, int index) {
     s.selectednote = static_cast<std::uint8_t>(index - 1);
-    f.txtnote[6].setText(std::string(theory::sharpname(s.selectednote)));
+    f.txtnote[6].setText(std::string(theory::sharpName(s.selectednote)));
 }
 
 void txtnote_Click(CustomForm& f, forms::SharedState& s, ui::Platform& platform, int k) {
-    if (!mayedit(s, platform)) {
+    if (!mayEdit(s, platform)) {
         if (k < 6)
             f.txtnote[k].setText(
                 theory::getnotename(f.shown[static_cast<std::size_t>(2 + k)], s.spellmode));

@@ -12,16 +12,16 @@ namespace files {
 
 namespace {
 
-std::string datafilepath(const forms::SharedState& s) {
+std::string dataFilePath(const forms::SharedState& s) {
     return s.startdir + "/" + kDataFileName;
 }
 
-SettingsValues livesettings(const forms::MainForm& m, const forms::SharedState& s) {
+SettingsValues liveSettings(const forms::MainForm& m, const forms::SharedState& s) {
     SettingsValues v;
     // A family text left half-typed would be written into the data file and read back as no
     // family at all: the file keeps the family in effect.
-    v.family = strings::familyineffect(m, s);
-    v.lefthand = m.cboleft.text() != "Right Hand";
+    v.family = strings::familyInEffect(m, s);
+    v.leftHand = m.cboleft.text() != "Right Hand";
     v.charsperline = s.charsperline;
     v.chordspacing = s.chordspacing;
     v.fontsize = s.fontsize;
@@ -35,10 +35,10 @@ SettingsValues livesettings(const forms::MainForm& m, const forms::SharedState& 
     return v;
 }
 
-void applyvalues(forms::MainForm& m, forms::SharedState& s, ui::Platform& platform,
+void applyValues(forms::MainForm& m, forms::SharedState& s, ui::Platform& platform,
                  const SettingsValues& v) {
     m.cbotype.setText(v.family);
-    m.cboleft.setText(v.lefthand ? "Left Hand" : "Right Hand");
+    m.cboleft.setText(v.leftHand ? "Left Hand" : "Right Hand");
     s.charsperline = v.charsperline;
     s.chordspacing = v.chordspacing;
     s.fontsize = v.fontsize;
@@ -58,7 +58,7 @@ void applyvalues(forms::MainForm& m, forms::SharedState& s, ui::Platform& platfo
 
 void loadcustom(forms::MainForm& m, forms::SharedState& s, ui::Platform& platform) {
     using forms::DataFileRead;
-    const std::string path = datafilepath(s);
+    const std::string path = dataFilePath(s);
     s.lastfile = path;
     // What a save killed before its rename left behind.
     platform.removeTemporaries(path);
@@ -93,13 +93,13 @@ void loadcustom(forms::MainForm& m, forms::SharedState& s, ui::Platform& platfor
 
 bool savecustom(forms::MainForm& m, forms::SharedState& s, ui::Platform& platform) {
     getoutstring(m, s, platform);
-    const std::string path = datafilepath(s);
+    const std::string path = dataFilePath(s);
     s.lastfile = path;
     return platform.writeFile(path, s.outtext + std::string(kLineEnd));
 }
 
 forms::DataFileRead getinstring(forms::MainForm& m, forms::SharedState& s, ui::Platform& platform) {
-    DataText d = parseinstring(s.filetext);
+    DataText d = parseInString(s.filetext);
     if (!d.marker) return forms::DataFileRead::NotDataFile;
     // The settings are applied as soon as they are read, while the table is still empty.
     for (std::size_t i = 0; i < s.customnames.size(); ++i) {
@@ -109,7 +109,7 @@ forms::DataFileRead getinstring(forms::MainForm& m, forms::SharedState& s, ui::P
     s.settingsfamily = d.settingsfamily;
     if (d.settingsstring) {
         s.settingsstring = *d.settingsstring;
-        applyvalues(m, s, platform, *d.settings);
+        applyValues(m, s, platform, *d.settings);
     }
     s.customnames = std::move(d.names);
     s.customdata = std::move(d.data);
@@ -119,35 +119,35 @@ forms::DataFileRead getinstring(forms::MainForm& m, forms::SharedState& s, ui::P
 
 void getoutstring(const forms::MainForm& m, forms::SharedState& s, ui::Platform& platform) {
     settingsout(m, s);
-    OutString out = buildoutstring(s.customnames, s.customdata,
+    OutString out = buildOutString(s.customnames, s.customdata,
                                    SettingsSnapshot{s.settingsfamily, s.settingsstring});
     s.outtext = std::move(out.outtext);
-    if (out.shortslot) ui::showCritical(platform, lengthmessage(*out.shortslot));
+    if (out.shortSlot) ui::showCritical(platform, lengthMessage(*out.shortSlot));
 }
 
 void settingsout(const forms::MainForm& m, forms::SharedState& s) {
-    SettingsSnapshot snapshot = encodesettings(livesettings(m, s));
+    SettingsSnapshot snapshot = encodeSettings(liveSettings(m, s));
     s.settingsfamily = std::move(snapshot.settingsfamily);
     s.settingsstring = std::move(snapshot.settingsstring);
 }
 
 void settingsin(forms::MainForm& m, forms::SharedState& s, ui::Platform& platform) {
-    applyvalues(m, s, platform, decodesettings(s.settingsfamily, s.settingsstring));
+    applyValues(m, s, platform, decodeSettings(s.settingsfamily, s.settingsstring));
 }
 
 void rememberStartSettings(const forms::MainForm& m, forms::SharedState& s) {
-    SettingsSnapshot snapshot = encodesettings(livesettings(m, s));
+    SettingsSnapshot snapshot = encodeSettings(liveSettings(m, s));
     s.startFamily = std::move(snapshot.settingsfamily);
     s.startSettings = std::move(snapshot.settingsstring);
 }
 
 bool settingsChangedSinceStart(const forms::MainForm& m, const forms::SharedState& s) {
-    return encodesettings(livesettings(m, s)) != SettingsSnapshot{s.startFamily, s.startSettings};
+    return encodeSettings(liveSettings(m, s)) != SettingsSnapshot{s.startFamily, s.startSettings};
 }
 
 void checksave(const forms::MainForm& m, forms::SharedState& s) {
     SettingsSnapshot stored{s.settingsfamily, s.settingsstring};
-    if (refreshsnapshot(stored, livesettings(m, s))) s.customdirty = 1;
+    if (refreshSnapshot(stored, liveSettings(m, s))) s.customdirty = 1;
     s.settingsfamily = std::move(stored.settingsfamily);
     s.settingsstring = std::move(stored.settingsstring);
 }

@@ -155,7 +155,7 @@ CustomForm::CustomForm() : ui::Form(std::string(kName)) {
     }
 }
 
-char CustomForm::layoutcode() const {
+char CustomForm::layoutCode() const {
     for (int i = 0; i < 3; ++i)
         if (Option2[i].value()) return static_cast<char>('0' + i);
     return '3';

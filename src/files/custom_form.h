@@ -46,7 +46,7 @@ class CustomForm : public ui::Form {
     bool displayed = false;
 
     // The layout code of the selected button ('3' when none is).
-    char layoutcode() const;
+    char layoutCode() const;
 };
 
 }  // namespace files

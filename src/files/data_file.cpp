@@ -13,14 +13,14 @@ std::string_view withoutByteOrderMark(std::string_view text) {
 
 }  // namespace
 
-bool hasmarker(std::string_view text) {
+bool hasMarker(std::string_view text) {
     const std::string_view head = withoutByteOrderMark(text).substr(0, kMarker.size());
     return head == kMarker || head == "harmovel:";
 }
 
-DataText parseinstring(std::string_view text) {
+DataText parseInString(std::string_view text) {
     DataText r;
-    if (!hasmarker(text)) return r;
+    if (!hasMarker(text)) return r;
     text = withoutByteOrderMark(text);
     r.marker = true;
     const std::size_t length = text.size();
@@ -46,7 +46,7 @@ DataText parseinstring(std::string_view text) {
                 break;
             }
             r.settingsstring = text.substr(q + 1, kSettingsLength);
-            r.settings = decodesettings(r.settingsfamily, *r.settingsstring);
+            r.settings = decodeSettings(r.settingsfamily, *r.settingsstring);
             p = end + 1;
             continue;
         }
@@ -65,7 +65,7 @@ DataText parseinstring(std::string_view text) {
     return r;
 }
 
-OutString buildoutstring(CustomSlots& names, CustomSlots& data, const SettingsSnapshot& snapshot) {
+OutString buildOutString(CustomSlots& names, CustomSlots& data, const SettingsSnapshot& snapshot) {
     datablankelim(names, data);
     OutString out;
     std::string& t = out.outtext;
@@ -73,7 +73,7 @@ OutString buildoutstring(CustomSlots& names, CustomSlots& data, const SettingsSn
     t += snapshot.settingsfamily + ";" + snapshot.settingsstring + ";";
     for (std::size_t i = 0; i < names.size() && !names[i].empty(); ++i) {
         if (data[i].size() != kRecordDataLength) {
-            out.shortslot = static_cast<int>(i);
+            out.shortSlot = static_cast<int>(i);
             break;
         }
         t += names[i] + ";" + data[i] + ";";
@@ -81,8 +81,8 @@ OutString buildoutstring(CustomSlots& names, CustomSlots& data, const SettingsSn
     return out;
 }
 
-std::string lengthmessage(int slot) {
-    return "option data for custom information: " + theory::signednumber(slot) +
+std::string lengthMessage(int slot) {
+    return "option data for custom information: " + theory::signedNumber(slot) +
            "\nis not the right length.  Caution, data\nfile may be cut short";
 }
 

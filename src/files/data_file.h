@@ -35,7 +35,7 @@ inline constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
 
 // True when a text is a data text: at least 9 characters, starting "Harmovel:" or "harmovel:"
 // (after a byte-order mark).
-bool hasmarker(std::string_view text);
+bool hasMarker(std::string_view text);
 
 // What a text read from a file holds.
 struct DataText {
@@ -53,20 +53,20 @@ struct DataText {
 };
 
 // Reads a data text. Records stop at the 51st: a 52nd fails the reading and the 51 stay.
-DataText parseinstring(std::string_view filetext);
+DataText parseInString(std::string_view filetext);
 
 // The text built for writing, without its line end.
 struct OutString {
     std::string outtext;
     // The first slot whose data text is not 8 characters long: it and every later record are
-    // left out, and lengthmessage tells the user so.
-    std::optional<int> shortslot;
+    // left out, and lengthMessage tells the user so.
+    std::optional<int> shortSlot;
 };
 
 // Compacts the table, then builds the line from the snapshot and the records.
-OutString buildoutstring(CustomSlots& names, CustomSlots& data, const SettingsSnapshot& snapshot);
+OutString buildOutString(CustomSlots& names, CustomSlots& data, const SettingsSnapshot& snapshot);
 
 // The three-line warning about a record whose data text has the wrong length.
-std::string lengthmessage(int slot);
+std::string lengthMessage(int slot);
 
 }  // namespace files

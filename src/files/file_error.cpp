@@ -2,7 +2,7 @@
 
 namespace files {
 
-std::string fileerror(int number, std::string_view description) {
+std::string fileError(int number, std::string_view description) {
     // The number stands in plain decimal, without the blank of the program's other numbers.
     std::string text = "error # " + std::to_string(number) + ", ";
     text += description;

@@ -7,6 +7,6 @@
 
 namespace files {
 
-std::string fileerror(int number, std::string_view description);
+std::string fileError(int number, std::string_view description);
 
 }  // namespace files

@@ -7,25 +7,25 @@
 
 namespace files {
 
-ui::FileDialog opendialog(const forms::SharedState& s) {
+ui::FileDialog openDialog(const forms::SharedState& s) {
     return {"", {{"All Files (*.*)", "*.*"}, {"Text Files(*.txt)", "*.txt"}}, 1, s.startdir};
 }
 
-ui::FileDialog savedialog(const forms::SharedState& s) {
+ui::FileDialog saveDialog(const forms::SharedState& s) {
     return {"", {{"Text Files (*.txt)", "*.txt"}}, 0, s.startdir};
 }
 
-std::string settingsfiletext(const forms::MainForm& m, forms::SharedState& s,
+std::string settingsFileText(const forms::MainForm& m, forms::SharedState& s,
                              ui::Platform& platform) {
     getoutstring(m, s, platform);
     return s.outtext + std::string(kLineEnd);
 }
 
-void applysettingsfile(CustomForm& editor, forms::MainForm& m, forms::SharedState& s,
+void applySettingsFile(CustomForm& editor, forms::MainForm& m, forms::SharedState& s,
                        ui::Platform& platform) {
     // A file whose settings field cannot be read would empty the table, and the exit would then
     // write the empty table over the data file: such a file changes nothing.
-    if (!parseinstring(s.filetext).settingsstring) {
+    if (!parseInString(s.filetext).settingsstring) {
         ui::showInfo(platform, std::string(kParseFailure));
         return;
     }

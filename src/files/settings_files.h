@@ -13,15 +13,15 @@ namespace files {
 
 // The dialogs: the open dialog offers all files and text files, text files preselected; the
 // save dialog text files.
-ui::FileDialog opendialog(const forms::SharedState& s);
-ui::FileDialog savedialog(const forms::SharedState& s);
+ui::FileDialog openDialog(const forms::SharedState& s);
+ui::FileDialog saveDialog(const forms::SharedState& s);
 
 // The whole text a settings file holds: the data file's line and its line end.
-std::string settingsfiletext(const forms::MainForm& m, forms::SharedState& s,
+std::string settingsFileText(const forms::MainForm& m, forms::SharedState& s,
                              ui::Platform& platform);
 // Takes a settings file's text from `filetext`: the records and the snapshot are replaced, the
 // settings applied, the editor put on the first empty slot and the tuning list rebuilt.
-void applysettingsfile(CustomForm& editor, forms::MainForm& m, forms::SharedState& s,
+void applySettingsFile(CustomForm& editor, forms::MainForm& m, forms::SharedState& s,
                        ui::Platform& platform);
 
 }  // namespace files

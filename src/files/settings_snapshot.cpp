@@ -41,14 +41,14 @@ template <class T>
 T get(std::string_view settings, const Field& f, T fallback) {
     const std::string_view text =
         f.first < settings.size() ? settings.substr(f.first, f.width) : std::string_view{};
-    const std::int64_t n = theory::leadingnumber(text);
+    const std::int64_t n = theory::leadingNumber(text);
     return n >= 0 && n <= f.largest ? static_cast<T>(n) : fallback;
 }
 
 }  // namespace
 
-SettingsSnapshot encodesettings(const SettingsValues& v) {
-    SettingsSnapshot s{v.family, v.lefthand ? "10" : "00"};
+SettingsSnapshot encodeSettings(const SettingsValues& v) {
+    SettingsSnapshot s{v.family, v.leftHand ? "10" : "00"};
     std::string& out = s.settingsstring;
     put(out, kCharsPerLine, v.charsperline);
     put(out, kChordSpacing, v.chordspacing);
@@ -64,12 +64,12 @@ SettingsSnapshot encodesettings(const SettingsValues& v) {
     return s;
 }
 
-SettingsValues decodesettings(std::string_view family, std::string_view settings) {
+SettingsValues decodeSettings(std::string_view family, std::string_view settings) {
     const SettingsValues d;
     SettingsValues v;
     const auto& families = strings::kFamilies;
     if (std::find(families.begin(), families.end(), family) != families.end()) v.family = family;
-    v.lefthand = settings.empty() || settings[0] != '0';
+    v.leftHand = settings.empty() || settings[0] != '0';
     v.charsperline = get(settings, kCharsPerLine, d.charsperline);
     v.chordspacing = get(settings, kChordSpacing, d.chordspacing);
     v.fontsize = get(settings, kFontSize, d.fontsize);
@@ -83,8 +83,8 @@ SettingsValues decodesettings(std::string_view family, std::string_view settings
     return v;
 }
 
-bool refreshsnapshot(SettingsSnapshot& stored, const SettingsValues& live) {
-    SettingsSnapshot fresh = encodesettings(live);
+bool refreshSnapshot(SettingsSnapshot& stored, const SettingsValues& live) {
+    SettingsSnapshot fresh = encodeSettings(live);
     const bool changed = fresh != stored;
     stored = std::move(fresh);
     return changed;

@@ -16,7 +16,7 @@ inline constexpr std::size_t kSettingsLength = 20;
 // The main window's settings that the snapshot keeps; the member defaults are the start-up ones.
 struct SettingsValues {
     std::string family = "       GUITAR";  // the text of cbotype
-    bool lefthand = false;                 // cboleft shows anything but "Right Hand"
+    bool leftHand = false;                 // cboleft shows anything but "Right Hand"
     std::int16_t charsperline = 72;
     std::int16_t chordspacing = 4;
     std::uint8_t fontsize = 8;
@@ -40,15 +40,15 @@ struct SettingsSnapshot {
 };
 
 // The snapshot of the values, e.g. "00 72 4 801 3 6301 0" for the defaults with sharps and Auto.
-SettingsSnapshot encodesettings(const SettingsValues& values);
+SettingsSnapshot encodeSettings(const SettingsValues& values);
 
 // The values a snapshot stands for. Each field is read by position with blanks ignored (a field
 // without digits reads 0); a field whose number does not fit it (a minus sign, a spelling mode of
 // 7, a flag of 2) and a family text that names no family give that field's start-up default.
 // A string shorter than 20 characters reads as if filled up with blanks.
-SettingsValues decodesettings(std::string_view family, std::string_view settings);
+SettingsValues decodeSettings(std::string_view family, std::string_view settings);
 
 // Rebuilds `stored` from the live values; true when that changed it (the settings check at exit).
-bool refreshsnapshot(SettingsSnapshot& stored, const SettingsValues& live);
+bool refreshSnapshot(SettingsSnapshot& stored, const SettingsValues& live);
 
 }  // namespace files

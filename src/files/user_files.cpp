@@ -11,16 +11,16 @@ namespace files {
 
 namespace {
 
-void fileerrorbox(ui::Platform& platform, const ui::FileError& e, const char* title) {
+void fileErrorBox(ui::Platform& platform, const ui::FileError& e, const char* title) {
     platform.message(
-        {fileerror(e.number, e.description), ui::MessageIcon::None, ui::MessageButtons::Ok, title});
+        {fileError(e.number, e.description), ui::MessageIcon::None, ui::MessageButtons::Ok, title});
 }
 
 }  // namespace
 
 void userload(forms::SharedState& s, ui::Platform& platform, const LoadTargets& to) {
     // A cancelled dialog leaves no name, which then reads as a missing file.
-    s.lastfile = platform.openFile(opendialog(s)).value_or("");
+    s.lastfile = platform.openFile(openDialog(s)).value_or("");
     const std::optional<std::size_t> length = platform.fileLength(s.lastfile);
     if (!length) {
         platform.message({std::string(kLoadCancelled), ui::MessageIcon::None,
@@ -29,25 +29,25 @@ void userload(forms::SharedState& s, ui::Platform& platform, const LoadTargets& 
     }
     // No file of ours is this large: refuse it rather than read it whole.
     if (tooLarge(*length)) {
-        fileerrorbox(platform, {EFBIG, std::strerror(EFBIG)}, "Open File, Load Error");
+        fileErrorBox(platform, {EFBIG, std::strerror(EFBIG)}, "Open File, Load Error");
         return;
     }
     std::optional<std::string> text = platform.readFile(s.lastfile);
     if (!text) {
-        fileerrorbox(platform, platform.lastFileError(), "Open File, Load Error");
+        fileErrorBox(platform, platform.lastFileError(), "Open File, Load Error");
         return;
     }
     s.filetext = std::move(*text);
-    if (hasmarker(s.filetext)) {
+    if (hasMarker(s.filetext)) {
         if (to.settings) to.settings();
-    } else if (to.chordtext) {
-        to.chordtext(s.filetext);
+    } else if (to.chordText) {
+        to.chordText(s.filetext);
     }
 }
 
 void Saveas(const forms::MainForm& m, forms::SharedState& s, ui::Platform& platform, int ftype,
             std::string_view pagetext) {
-    std::optional<std::string> path = platform.saveFile(savedialog(s));
+    std::optional<std::string> path = platform.saveFile(saveDialog(s));
     if (!path) return;
     s.lastfile = *path;
     if (platform.exists(s.lastfile) &&
@@ -61,10 +61,10 @@ void Saveas(const forms::MainForm& m, forms::SharedState& s, ui::Platform& platf
         }
         content = std::string(pagetext) + std::string(kLineEnd);
     } else {
-        content = settingsfiletext(m, s, platform);
+        content = settingsFileText(m, s, platform);
     }
     if (!platform.writeFile(s.lastfile, content))
-        fileerrorbox(platform, platform.lastFileError(), "Print Routine, Run Error");
+        fileErrorBox(platform, platform.lastFileError(), "Print Routine, Run Error");
 }
 
 }  // namespace files

@@ -26,7 +26,7 @@ struct LoadTargets {
     // A text with the data file's marker: the settings and records it holds are taken.
     std::function<void()> settings;
     // Any other text: all print data cleared, the text the composer's page.
-    std::function<void(const std::string& text)> chordtext;
+    std::function<void(const std::string& text)> chordText;
 };
 
 // Reads a file chosen in the open dialog into lastfile and filetext and loads it by its kind.

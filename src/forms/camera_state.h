@@ -38,7 +38,7 @@ struct CameraState {
 };
 
 // A row is empty until a snapshot has been put into it: every snapshot has a line 2.
-inline bool rowempty(const CameraState& st) {
+inline bool rowEmpty(const CameraState& st) {
     return st.rowlines[2].empty();
 }
 

@@ -52,7 +52,7 @@ void MainForm::layoutKeyboard() {
         ui::CommandButton& k = key[i];
         k.Caption = names[static_cast<std::size_t>(i % 12)];
         k.Graphical = true;
-        if (theory::isblackkey(i)) {
+        if (theory::isBlackKey(i)) {
             place(k, whiteLeft[static_cast<std::size_t>(i - 1)] + 360, 0, 495, 735);
         } else {
             whiteLeft[static_cast<std::size_t>(i)] = 1200 + 600 * white++;
@@ -61,9 +61,9 @@ void MainForm::layoutKeyboard() {
     }
     // Black keys lie on top of the white ones: register the white keys first.
     for (int i = 0; i < kPianoKeys; ++i)
-        if (!theory::isblackkey(i)) add(key[i]);
+        if (!theory::isBlackKey(i)) add(key[i]);
     for (int i = 0; i < kPianoKeys; ++i)
-        if (theory::isblackkey(i)) add(key[i]);
+        if (theory::isBlackKey(i)) add(key[i]);
     button(key[kPianoKeys], "Reset", 1920, 1800, 1995, 495, "reset all");
     add(key[kPianoKeys]);
 }

@@ -37,7 +37,7 @@ struct SharedState {
     std::string settingsstring;
     // The family whose tunings the tuning list holds: what a family text typed by hand that names
     // no family falls back to.
-    std::string listedfamily;
+    std::string listedFamily;
     // The data file as the start-up found it, why it could not be read, and the settings as the
     // start-up left them: what the exit compares with to see whether the user changed them.
     DataFileRead dataFileRead = DataFileRead::Missing;

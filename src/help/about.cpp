@@ -15,14 +15,14 @@ constexpr std::array<std::string_view, 3> kSystemInfoTools{"kinfocenter", "hardi
 
 }  // namespace
 
-std::string versiontext() {
+std::string versionText() {
     return "Version " + std::to_string(kVersionMajor) + "." + std::to_string(kVersionMinor) + "." +
            std::to_string(kVersionRevision);
 }
 
 void Form_Load(AboutForm& f, const ui::ScreenSize& screen) {
     f.centre(screen.width, screen.height);
-    f.lblVersion.Caption = versiontext();
+    f.lblVersion.Caption = versionText();
 }
 
 void StartSysInfo(ui::Platform& platform) {

@@ -10,7 +10,7 @@
 namespace help {
 
 // "Version " and the program's major, minor and revision numbers.
-std::string versiontext();
+std::string versionText();
 // Centres the box and writes the version label.
 void Form_Load(AboutForm& f, const ui::ScreenSize& screen);
 // Starts the first system-information tool found, or says there is none.

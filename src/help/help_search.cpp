@@ -12,7 +12,7 @@ namespace {
 // 1-based position of needle in text at or after 1-based position start; 0 if none.
 std::int32_t findFrom(std::string_view text, std::string_view needle, std::int32_t start) {
     if (needle.empty() || start < 1 || static_cast<std::size_t>(start) > text.size()) return 0;
-    const std::size_t hit = theory::findnocase(text, needle, static_cast<std::size_t>(start - 1));
+    const std::size_t hit = theory::findNoCase(text, needle, static_cast<std::size_t>(start - 1));
     return hit == std::string_view::npos ? 0 : static_cast<std::int32_t>(hit) + 1;
 }
 

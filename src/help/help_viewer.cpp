@@ -14,7 +14,7 @@ namespace {
 // Puts the text area's caret after that many characters and marks the match of that length
 // that starts one character before it (caret 0: nothing found, nothing marked). With focusText
 // the text area takes the focus, so the arrow keys read on from there.
-void showcaret(HelpViewerForm& f, std::int32_t caret, std::size_t length, bool focusText) {
+void showCaret(HelpViewerForm& f, std::int32_t caret, std::size_t length, bool focusText) {
     if (focusText) f.setFocus(f.helptext);
     f.helptext.SelStart = caret;
     f.helptext.highlight = ui::RichTextBox::Range{};
@@ -26,7 +26,7 @@ void showcaret(HelpViewerForm& f, std::int32_t caret, std::size_t length, bool f
 
 void find(HelpViewerForm& f, bool focusText) {
     if (auto caret = findcommand(f.helptext.text(), f.findtext.text(), f.search))
-        showcaret(f, *caret, f.findtext.text().size(), focusText);
+        showCaret(f, *caret, f.findtext.text().size(), focusText);
 }
 
 }  // namespace
@@ -40,7 +40,7 @@ void Form_Load(HelpViewerForm& f, ui::Platform& platform, const std::string& sta
     Form_Resize(f);
 }
 
-std::string helpfilepath(const ui::Platform& platform, const std::string& startdir) {
+std::string helpFilePath(const ui::Platform& platform, const std::string& startdir) {
     std::vector<std::string> dirs{startdir};
     for (std::string& d : platform.dataDirectories()) dirs.push_back(std::move(d));
     for (const std::string& dir : dirs) {
@@ -51,7 +51,7 @@ std::string helpfilepath(const ui::Platform& platform, const std::string& startd
 }
 
 void loaddata(HelpViewerForm& f, ui::Platform& platform, const std::string& startdir) {
-    const std::string path = helpfilepath(platform, startdir);
+    const std::string path = helpFilePath(platform, startdir);
     const std::optional<std::string> rtf = path.empty() ? std::nullopt : platform.readFile(path);
     if (rtf) {
         ui::RichDocument document = readRtf(*rtf);
@@ -73,7 +73,7 @@ void dataload(HelpViewerForm& f) {
 
 void cbo1_Click(HelpViewerForm& f) {
     if (auto caret = itemsearch(f.helptext.text(), f.cbo1.text(), f.search))
-        showcaret(f, *caret, f.search.searchtext.size(), true);
+        showCaret(f, *caret, f.search.searchtext.size(), true);
 }
 
 void findcommand(HelpViewerForm& f) {

@@ -15,7 +15,7 @@ inline constexpr const char* kHelpFileName = "helpmc.rtf";
 void Form_Load(HelpViewerForm& f, ui::Platform& platform, const std::string& startdir);
 // The help file of the start-up directory, else of the platform's data directories in order;
 // empty when there is none.
-std::string helpfilepath(const ui::Platform& platform, const std::string& startdir);
+std::string helpFilePath(const ui::Platform& platform, const std::string& startdir);
 // Shows the help file in the text area; without one the area stays empty.
 void loaddata(HelpViewerForm& f, ui::Platform& platform, const std::string& startdir);
 // Fills the index list with the topic captions in table order.

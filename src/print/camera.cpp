@@ -16,7 +16,7 @@ namespace {
 
 // Runs a change of the page text on the page box, refreshing the line counter when it changed.
 template <class Change>
-void onpage(ComposerForm& c, Change change) {
+void onPage(ComposerForm& c, Change change) {
     std::string page = c.rtbprint.text();
     const std::string before = page;
     change(page);
@@ -27,11 +27,11 @@ void onpage(ComposerForm& c, Change change) {
 
 }  // namespace
 
-InstrumentTexts instrumenttexts(const forms::MainForm& m) {
+InstrumentTexts instrumentTexts(const forms::MainForm& m) {
     return {m.cbotype.text(), m.cbotuning.text(), m.cboleft.text()};
 }
 
-CameraInput readcamera(const forms::MainForm& m, const forms::SharedState& s,
+CameraInput readCamera(const forms::MainForm& m, const forms::SharedState& s,
                        const ComposerForm& c) {
     CameraInput in;
     for (int i = 0; i < kCellCount; ++i) {
@@ -40,14 +40,14 @@ CameraInput readcamera(const forms::MainForm& m, const forms::SharedState& s,
     }
     in.fretboard.stringlayout = s.stringlayout;
     in.fretboard.capofret = s.capofret;
-    for (std::size_t k = 0; k < in.keycolor.size(); ++k)
-        in.keycolor[k] = m.key[static_cast<int>(k)].BackColor;
+    for (std::size_t k = 0; k < in.keyColor.size(); ++k)
+        in.keyColor[k] = m.key[static_cast<int>(k)].BackColor;
     for (int i = 0; i < m.note.size(); ++i) in.readouts.note[i] = m.note[i].text();
     in.readouts.cordtyp1 = m.cordtyp1.text();
     in.readouts.cordtyp2 = m.cordtyp2.text();
-    in.instrument = instrumenttexts(m);
-    in.settings.charsperline = boxnumber(c.txtchar.text());
-    in.settings.chordspacing = boxnumber(c.txtspace.text());
+    in.instrument = instrumentTexts(m);
+    in.settings.charsperline = boxNumber(c.txtchar.text());
+    in.settings.chordspacing = boxNumber(c.txtspace.text());
     in.settings.onechordperline = c.chkmult.value() == 1;
     in.settings.showalternates = c.chkalt.value() == 1;
     return in;
@@ -58,10 +58,10 @@ void photochord(PrintContext& ctx) {
         chordsnap(ctx);
         return;
     }
-    showcentred(ctx.question(), ctx.platform);
+    showCentred(ctx.question(), ctx.platform);
 }
 
-void answerkind(PrintContext& ctx, std::uint8_t printtype) {
+void answerKind(PrintContext& ctx, std::uint8_t printtype) {
     ctx.state.camera.printtype = printtype;
     ctx.state.camera.printtypeset = 1;
     ctx.question().Visible = false;
@@ -71,20 +71,20 @@ void answerkind(PrintContext& ctx, std::uint8_t printtype) {
 
 void chordsnap(PrintContext& ctx) {
     ComposerForm& c = ctx.composer();
-    const CameraInput in = readcamera(ctx.main, ctx.state, c);
+    const CameraInput in = readCamera(ctx.main, ctx.state, c);
     bool taken = true;
-    onpage(c, [&](std::string& page) { taken = print::chordsnap(ctx.state.camera, page, in); });
+    onPage(c, [&](std::string& page) { taken = print::chordsnap(ctx.state.camera, page, in); });
     if (!taken) ui::showCritical(ctx.platform, std::string(kPrintStringProblem));
-    showcamera(ctx);
+    showCamera(ctx);
 }
 
-void showcamera(PrintContext& ctx) {
+void showCamera(PrintContext& ctx) {
     CameraForm& f = ctx.camera();
-    showcentred(f, ctx.platform);
-    camerainitdata(f, ctx.state, ctx.platform);
+    showCentred(f, ctx.platform);
+    cameraInitData(f, ctx.state, ctx.platform);
 }
 
-void camerainitdata(CameraForm& f, const forms::SharedState& s, ui::Platform& platform) {
+void cameraInitData(CameraForm& f, const forms::SharedState& s, ui::Platform& platform) {
     const CameraState& st = s.camera;
     f.lbltaken.Caption = lbltakencaption(st);
     f.lbllast.Caption = lbllastcaption(st);
@@ -93,7 +93,7 @@ void camerainitdata(CameraForm& f, const forms::SharedState& s, ui::Platform& pl
     platform.beep();
 }
 
-void setprinttype(PrintContext& ctx, std::uint8_t printtype) {
+void setPrintType(PrintContext& ctx, std::uint8_t printtype) {
     ctx.state.camera.printtype = printtype;
     menuchordtype(ctx);
 }
@@ -108,7 +108,7 @@ void menuchordtype(PrintContext& ctx) {
 
 void printfill(PrintContext& ctx) {
     ComposerForm& c = ctx.composer();
-    const InstrumentTexts inst = instrumenttexts(ctx.main);
+    const InstrumentTexts inst = instrumentTexts(ctx.main);
     std::string page = c.rtbprint.text();
     print::printfill(ctx.state.camera, page, inst);
     c.rtbprint.setText(std::move(page));

@@ -5,8 +5,8 @@
 
 #include <cstdint>
 
+#include "print/camera_clear.h"
 #include "print/camera_input.h"
-#include "print/camera_state.h"
 #include "print/print_context.h"
 
 namespace print {
@@ -16,22 +16,22 @@ class ComposerForm;
 
 // What the camera reads at the moment of a snapshot: the main window's fretboard, keys,
 // readouts and instrument texts, and the composer's layout controls.
-CameraInput readcamera(const forms::MainForm& m, const forms::SharedState& s,
+CameraInput readCamera(const forms::MainForm& m, const forms::SharedState& s,
                        const ComposerForm& c);
-InstrumentTexts instrumenttexts(const forms::MainForm& m);
+InstrumentTexts instrumentTexts(const forms::MainForm& m);
 
 // "chord cam" and "Snapshot Chord Text": a snapshot, or the question of the kind first.
 void photochord(PrintContext& ctx);
 // An answer of the question window: the kind is set and the snapshot taken.
-void answerkind(PrintContext& ctx, std::uint8_t printtype);
+void answerKind(PrintContext& ctx, std::uint8_t printtype);
 // Takes the snapshot into the row (and the page), then shows the camera window.
 void chordsnap(PrintContext& ctx);
 // Shows the camera window with its readouts refreshed, and beeps.
-void showcamera(PrintContext& ctx);
-void camerainitdata(CameraForm& f, const forms::SharedState& s, ui::Platform& platform);
+void showCamera(PrintContext& ctx);
+void cameraInitData(CameraForm& f, const forms::SharedState& s, ui::Platform& platform);
 
 // Sets the kind and puts the check marks of both "Print Chords" menus on it.
-void setprinttype(PrintContext& ctx, std::uint8_t printtype);
+void setPrintType(PrintContext& ctx, std::uint8_t printtype);
 void menuchordtype(PrintContext& ctx);
 
 // Writes the waiting row to the composer's page, under the header when the page is empty.

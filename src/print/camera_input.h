@@ -28,7 +28,7 @@ struct InstrumentTexts {
     std::string view;
 };
 
-inline bool lefthanded(const InstrumentTexts& inst) {
+inline bool leftHanded(const InstrumentTexts& inst) {
     return inst.view == "Left Hand";
 }
 
@@ -49,7 +49,7 @@ struct RowSettings {
 
 struct CameraInput {
     FretboardReading fretboard;
-    std::array<std::uint32_t, 25> keycolor{};  // key(0..24) BackColor
+    std::array<std::uint32_t, 25> keyColor{};  // key(0..24) BackColor
     ChordReadouts readouts;
     InstrumentTexts instrument;
     RowSettings settings;

@@ -5,7 +5,7 @@
 #include <string>
 #include <string_view>
 
-#include "print/camera_state.h"
+#include "print/camera_clear.h"
 
 namespace print {
 

@@ -7,16 +7,16 @@ namespace {
 
 // A snapshot with more string rows than the row (six strings after four) would leave the row's
 // top lines short, so it starts a row of its own; one with fewer rows may join.
-bool sameshape(const ChordLines& row, const ChordLines& snap) {
+bool sameShape(const ChordLines& row, const ChordLines& snap) {
     return (!row[0].empty() || snap[0].empty()) && (snap[1].empty() || !row[1].empty());
 }
 
-void copysnapshot(CameraState& st) {
+void copySnapshot(CameraState& st) {
     st.rowlines = st.snaplines;
     st.rowwidth = static_cast<int>(st.rowlines[7].size());
 }
 
-void appendline(std::string& page, std::string& line) {
+void appendLine(std::string& page, std::string& line) {
     if (line.empty()) return;
     page += line;
     page += '\n';
@@ -25,13 +25,13 @@ void appendline(std::string& page, std::string& line) {
 
 }  // namespace
 
-void placesnapshot(CameraState& st, std::string& page, const RowSettings& settings,
+void placeSnapshot(CameraState& st, std::string& page, const RowSettings& settings,
                    const InstrumentTexts& inst) {
-    if (!rowempty(st)) {
+    if (!rowEmpty(st)) {
         const int spacing = std::max(settings.chordspacing, 0);
         if (!settings.onechordperline &&
             settings.charsperline >= st.rowwidth + st.snapwidth + spacing &&
-            sameshape(st.rowlines, st.snaplines)) {
+            sameShape(st.rowlines, st.snaplines)) {
             const std::string separator(spacing, ' ');
             for (int i = 0; i < kChordLineCount; ++i) {
                 if (!st.snaplines[i].empty()) st.rowlines[i] += separator + st.snaplines[i];
@@ -42,11 +42,11 @@ void placesnapshot(CameraState& st, std::string& page, const RowSettings& settin
         // Snapshots still waiting when one chord per line is ticked are written, not lost.
         printfill(st, page, inst);
     }
-    copysnapshot(st);
+    copySnapshot(st);
     if (settings.onechordperline) printfill(st, page, inst);
 }
 
-std::string pageheader(std::uint8_t printtype, const InstrumentTexts& inst) {
+std::string pageHeader(std::uint8_t printtype, const InstrumentTexts& inst) {
     if (printtype == kKeyboardChords) {
         return "Chords:  KEYBOARD     (* = keys to press, + = alternate choices)";
     }
@@ -57,12 +57,12 @@ std::string pageheader(std::uint8_t printtype, const InstrumentTexts& inst) {
 }
 
 void printfill(CameraState& st, std::string& page, const InstrumentTexts& inst) {
-    if (page.empty()) page = pageheader(st.printtype, inst);
-    if (rowempty(st)) return;
+    if (page.empty()) page = pageHeader(st.printtype, inst);
+    if (rowEmpty(st)) return;
     page += "\n\n";
-    for (int i = 7; i <= 9; ++i) appendline(page, st.rowlines[i]);
+    for (int i = 7; i <= 9; ++i) appendLine(page, st.rowlines[i]);
     if (st.printtype == kStringedChords) page += '\n';
-    for (int i = 0; i <= 6; ++i) appendline(page, st.rowlines[i]);
+    for (int i = 0; i <= 6; ++i) appendLine(page, st.rowlines[i]);
     ++st.rowcount;
     st.rowwidth = 0;
 }

@@ -5,20 +5,20 @@
 #include <cstdint>
 #include <string>
 
+#include "print/camera_clear.h"
 #include "print/camera_input.h"
-#include "print/camera_state.h"
 
 namespace print {
 
 // Appends the finished snapshot to the row when it fits the line and the row's shape, else
 // writes the row and starts a new one with it; with one chord per line it is written at once,
 // after any row still waiting.
-void placesnapshot(CameraState& st, std::string& page, const RowSettings& settings,
+void placeSnapshot(CameraState& st, std::string& page, const RowSettings& settings,
                    const InstrumentTexts& inst);
 
 // The page header for the current diagram kind: the keyboard's has no line feed, the stringed
 // instrument's names the family, tuning and view and ends in one.
-std::string pageheader(std::uint8_t printtype, const InstrumentTexts& inst);
+std::string pageHeader(std::uint8_t printtype, const InstrumentTexts& inst);
 
 // Writes the header to an empty page, then a non-empty row (name lines first) and empties it.
 // The caller refreshes the composer's line counter afterwards.

@@ -10,7 +10,7 @@
 namespace print {
 namespace {
 
-bool noteshown(const std::string& text) {
+bool noteShown(const std::string& text) {
     return !text.empty() && text != " ";
 }
 
@@ -19,7 +19,7 @@ void widen(CameraState& st, const std::string& line) {
 }
 
 // Lines 7 to 9, widening the snapshot to each as it is made.
-void namelines(CameraState& st, const ChordReadouts& r) {
+void nameLines(CameraState& st, const ChordReadouts& r) {
     ChordLines& l = st.snaplines;
     l[7] = r.note[6] + ' ' + r.cordtyp1;
     widen(st, l[7]);
@@ -27,7 +27,7 @@ void namelines(CameraState& st, const ChordReadouts& r) {
     widen(st, l[8]);
     l[9].clear();
     for (int i = 0; i < 6; ++i) {
-        if (noteshown(r.note[i])) l[9] += r.note[i] + ' ';
+        if (noteShown(r.note[i])) l[9] += r.note[i] + ' ';
     }
     widen(st, l[9]);
     // A single note keeps its blank: the line is never cut below two characters.
@@ -36,7 +36,7 @@ void namelines(CameraState& st, const ChordReadouts& r) {
 
 // Lines 0 to 6 of a stringed-instrument snapshot; the rows the layout has no string for stay
 // empty.
-void stringlines(CameraState& st, const CameraInput& in) {
+void stringLines(CameraState& st, const CameraInput& in) {
     const FretboardReading& fb = in.fretboard;
     const bool showalt = in.settings.showalternates;
     for (int r = 0; r < 6; ++r) {
@@ -46,13 +46,13 @@ void stringlines(CameraState& st, const CameraInput& in) {
                           (layout != forms::StringLayout::Four || r != 1);
         if (used) st.snaplines[r] = chordline(st, fb, r, showalt);
     }
-    st.snaplines[6] = fretnumberline(st.maxfret, lefthanded(in.instrument));
+    st.snaplines[6] = fretNumberLine(st.maxfret, leftHanded(in.instrument));
 }
 
 // Pads every line to the snapshot's width and mirrors the diagram for the left-handed view;
 // false at the first line that is too wide.
-bool fillblanks(CameraState& st, const CameraInput& in) {
-    const bool mirror = st.printtype == kStringedChords && lefthanded(in.instrument);
+bool fillBlanks(CameraState& st, const CameraInput& in) {
+    const bool mirror = st.printtype == kStringedChords && leftHanded(in.instrument);
     for (int i = 0; i < kChordLineCount; ++i) {
         std::string& line = st.snaplines[i];
         if (line.empty()) continue;
@@ -68,14 +68,14 @@ bool fillblanks(CameraState& st, const CameraInput& in) {
 bool chordsnap(CameraState& st, std::string& page, const CameraInput& in) {
     ++st.snapcount;
     chordlength(st, in.fretboard, in.settings.showalternates);
-    namelines(st, in.readouts);
+    nameLines(st, in.readouts);
     if (st.printtype == kKeyboardChords) {
-        pianoprint(st, in.keycolor);
+        pianoprint(st, in.keyColor);
     } else {
-        stringlines(st, in);
+        stringLines(st, in);
     }
-    if (!fillblanks(st, in)) return false;
-    placesnapshot(st, page, in.settings, in.instrument);
+    if (!fillBlanks(st, in)) return false;
+    placeSnapshot(st, page, in.settings, in.instrument);
     return true;
 }
 

@@ -5,8 +5,8 @@
 #include <string>
 #include <string_view>
 
+#include "print/camera_clear.h"
 #include "print/camera_input.h"
-#include "print/camera_state.h"
 
 namespace print {
 

@@ -15,8 +15,8 @@ namespace {
 
 // One arrow press on a number box: the new value, or nothing after the refusal at the limit.
 std::optional<int> arrow(ui::TextBox& box, ArrowLimits limits, bool up, ui::Platform& platform) {
-    const int v = boxnumber(box.text());
-    const ArrowStep step = up ? arrowup(v, limits) : arrowdown(v, limits);
+    const int v = boxNumber(box.text());
+    const ArrowStep step = up ? arrowUp(v, limits) : arrowDown(v, limits);
     if (!step.refusal.empty()) {
         ui::showInfo(platform, step.refusal);
         return std::nullopt;
@@ -71,8 +71,8 @@ void initdata(ComposerForm& c, PrintContext& ctx) {
 void charsize(ComposerForm& c, PrintContext& ctx) {
     forms::SharedState& s = ctx.state;
     if (s.leftmargin == 0)
-        s.leftmargin = static_cast<std::uint8_t>(boxnumber(ctx.dialog().txtleft.text()));
-    const std::optional<int> size = print::charsize(boxnumber(c.txtchar.text()), s.leftmargin);
+        s.leftmargin = static_cast<std::uint8_t>(boxNumber(ctx.dialog().txtleft.text()));
+    const std::optional<int> size = print::charsize(boxNumber(c.txtchar.text()), s.leftmargin);
     if (!size) return;
     c.txtfont.setText(std::to_string(*size));
     c.rtbprint.Font.FontSize = *size;
@@ -117,9 +117,9 @@ void cmdfonthelp_Click(ui::Platform& platform) {
 void mexit(ComposerForm& c, forms::SharedState& s, ui::Platform& platform) {
     s.camera.pagetext = c.rtbprint.text();
     // Fields are stored in order; the first that does not fit stops the rest.
-    const int chars = boxnumber(c.txtchar.text());
-    const int spacing = boxnumber(c.txtspace.text());
-    const int font = boxnumber(c.txtfont.text());
+    const int chars = boxNumber(c.txtchar.text());
+    const int spacing = boxNumber(c.txtspace.text());
+    const int font = boxNumber(c.txtfont.text());
     bool stored = fits<std::int16_t>(chars);
     if (stored) s.charsperline = static_cast<std::int16_t>(chars);
     stored = stored && fits<std::int16_t>(spacing);
@@ -142,7 +142,7 @@ void chordprint(PrintContext& ctx) {
     ctx.dialog().setFocus(ctx.dialog().cmdprint);
 }
 
-void loadchordtext(PrintContext& ctx, const std::string& text) {
+void loadChordText(PrintContext& ctx, const std::string& text) {
     allclear(ctx);
     // Saving adds a line end after the page: the one at the file's end is not the page's, or
     // every load and save would add a blank line.

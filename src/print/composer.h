@@ -30,6 +30,6 @@ void mexit(ComposerForm& c, forms::SharedState& s, ui::Platform& platform);
 void chordprint(PrintContext& ctx);
 
 // A chord-text file read by the user: all print data cleared, the text the page.
-void loadchordtext(PrintContext& ctx, const std::string& text);
+void loadChordText(PrintContext& ctx, const std::string& text);
 
 }  // namespace print

@@ -31,7 +31,7 @@ void ComposerForm::layoutSettings() {
     const auto row = [this](ui::CommandButton& down, ui::TextBox& box, ui::CommandButton& up,
                             int top, const char* downTip, const char* upTip) {
         button(down, "<", kPanel + 240, top, 480, 375, downTip);
-        numberbox(box, kPanel + 1200, top, "use arrows to increase or decrease");
+        numberBox(box, kPanel + 1200, top, "use arrows to increase or decrease");
         button(up, ">", kPanel + 2400, top, 480, 375, upTip);
         add(down);
         add(box);
@@ -59,7 +59,7 @@ void ComposerForm::layoutSettings() {
     label(Label4, "Primary =   *", kPanel + 240, 3900, 2640);
     label(Label5, "Alternate =   +", kPanel + 240, 4200, 2640);
     label(Label6, "Lines Written", kPanel + 240, 4620, 1440);
-    numberbox(txtlines, kPanel + 1800, 4560, "Output:  shows how many lines are written");
+    numberBox(txtlines, kPanel + 1800, 4560, "Output:  shows how many lines are written");
     for (ui::Label* l : {&Label1, &Label2, &Label3, &Label4, &Label5, &Label6}) add(*l);
     add(txtlines);
 

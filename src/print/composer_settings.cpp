@@ -25,12 +25,12 @@ int getlinenumber(std::string_view page) {
     return static_cast<int>(std::count(page.begin(), page.end(), '\n'));
 }
 
-ArrowStep arrowdown(int value, ArrowLimits limits) {
+ArrowStep arrowDown(int value, ArrowLimits limits) {
     if (value > limits.lower) return {value - 1, ""};
     return {value, "sorry, cannot go lower than " + std::to_string(limits.lower)};
 }
 
-ArrowStep arrowup(int value, ArrowLimits limits) {
+ArrowStep arrowUp(int value, ArrowLimits limits) {
     if (value < limits.upper) return {value + 1, ""};
     return {value, "sorry, cannot go higher than " + std::to_string(limits.upper)};
 }

@@ -39,7 +39,7 @@ struct ArrowStep {
     int value;
     std::string refusal;  // empty when the value moved
 };
-ArrowStep arrowdown(int value, ArrowLimits limits);
-ArrowStep arrowup(int value, ArrowLimits limits);
+ArrowStep arrowDown(int value, ArrowLimits limits);
+ArrowStep arrowUp(int value, ArrowLimits limits);
 
 }  // namespace print

@@ -12,7 +12,7 @@ using ui::label;
 using ui::place;
 
 // A read-only number box that only its arrow buttons change.
-inline void numberbox(ui::TextBox& t, int left, int top, std::string tip) {
+inline void numberBox(ui::TextBox& t, int left, int top, std::string tip) {
     place(t, left, top, 735, 375);
     t.Locked = true;
     t.Alignment = 2;

@@ -68,13 +68,13 @@ std::string chordline(const CameraState& st, const FretboardReading& fb, int x,
     return line;
 }
 
-std::string fretnumberline(int maxfret, bool lefthanded) {
+std::string fretNumberLine(int maxfret, bool leftHanded) {
     std::string line = "  0";
     for (int f = 1; f <= maxfret; ++f) {
         std::string n = std::to_string(f);
         if (n.size() == 1) n = ' ' + n;
         if (f >= 10) {
-            if (lefthanded) std::reverse(n.begin(), n.end());
+            if (leftHanded) std::reverse(n.begin(), n.end());
             if (f == 10) n = ' ' + n;
         }
         line += n;

@@ -5,8 +5,8 @@
 #include <string>
 #include <string_view>
 
+#include "print/camera_clear.h"
 #include "print/camera_input.h"
-#include "print/camera_state.h"
 
 namespace print {
 
@@ -21,7 +21,7 @@ std::string chordline(const CameraState& st, const FretboardReading& fb, int x,
 
 // "  0" and the numbers of frets 1 to maxfret, each under its mark column. In the left-handed
 // view two-digit numbers are reversed, so that they read right once the line is mirrored.
-std::string fretnumberline(int maxfret, bool lefthanded);
+std::string fretNumberLine(int maxfret, bool leftHanded);
 
 // The left-handed form of a line: its first two characters exchanged, then the whole reversed.
 std::string mirrorline(std::string_view line);

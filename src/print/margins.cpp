@@ -2,7 +2,7 @@
 
 namespace print {
 
-std::string applymargins(std::string_view pagetext, int topmargin, int leftmargin) {
+std::string applyMargins(std::string_view pagetext, int topmargin, int leftmargin) {
     std::string out;
     if (leftmargin > 0) {
         const std::string pad(leftmargin, ' ');

@@ -13,6 +13,6 @@ inline constexpr std::string_view kNoPrintData =
 // The page as printed: topmargin line feeds, then every line after leftmargin blanks. With a
 // left margin the text's trailing blanks go (the margin after the last line feed among them);
 // without one the page is kept as it is.
-std::string applymargins(std::string_view pagetext, int topmargin, int leftmargin);
+std::string applyMargins(std::string_view pagetext, int topmargin, int leftmargin);
 
 }  // namespace print

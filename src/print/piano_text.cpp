@@ -21,12 +21,12 @@ const std::array<KeyPlace, 25> kKeyPlaces = {{
     {23, 2}, {24, 4}, {25, 2}, {26, 4}, {27, 2}, {28, 4}, {30, 4},
 }};
 
-void pianoprint(CameraState& st, const std::array<std::uint32_t, 25>& keycolor) {
+void pianoprint(CameraState& st, const std::array<std::uint32_t, 25>& keyColor) {
     for (int i = 0; i < 7; ++i) st.snaplines[i] = kPianoTemplate[i];
-    for (std::size_t k = 0; k < keycolor.size(); ++k) {
-        st.keymarked[k] = keycolor[k] != forms::kWhiteKey && keycolor[k] != forms::kBlackKey;
+    for (std::size_t k = 0; k < keyColor.size(); ++k) {
+        st.keymarked[k] = keyColor[k] != forms::kWhiteKey && keyColor[k] != forms::kBlackKey;
     }
-    for (int k = 0; k < static_cast<int>(keycolor.size()); ++k)
+    for (int k = 0; k < static_cast<int>(keyColor.size()); ++k)
         loadpiano(st, k, kKeyPlaces[k].column, kKeyPlaces[k].line);
     st.snapwidth = kPianoWidth;
 }

@@ -7,7 +7,7 @@
 #include <string>
 #include <string_view>
 
-#include "print/camera_state.h"
+#include "print/camera_clear.h"
 
 namespace print {
 
@@ -25,7 +25,7 @@ extern const std::array<KeyPlace, 25> kKeyPlaces;
 
 // Sets lines 0 to 6 of snaplines to the drawing, keymarked from the key colours (a key is
 // marked unless it shows one of the two rest colours), and snapwidth = 31.
-void pianoprint(CameraState& st, const std::array<std::uint32_t, 25>& keycolor);
+void pianoprint(CameraState& st, const std::array<std::uint32_t, 25>& keyColor);
 
 // Writes key i's mark at column x of line y when the key is marked.
 void loadpiano(CameraState& st, int i, int x, int y);

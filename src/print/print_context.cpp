@@ -2,7 +2,7 @@
 
 namespace print {
 
-int boxnumber(std::string_view text) {
+int boxNumber(std::string_view text) {
     std::size_t i = text.find_first_not_of(' ');
     if (i == std::string_view::npos) return 0;
     const bool negative = text[i] == '-';
@@ -16,7 +16,7 @@ int boxnumber(std::string_view text) {
     return negative ? -value : value;
 }
 
-void showcentred(ui::Form& f, ui::Platform& platform) {
+void showCentred(ui::Form& f, ui::Platform& platform) {
     const ui::ScreenSize screen = platform.screen();
     f.centre(screen.width, screen.height);
     f.Visible = true;

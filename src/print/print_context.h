@@ -30,9 +30,9 @@ struct PrintContext {
 
 // A number as the program reads it from a text: its leading decimal number after any blanks,
 // 0 when there is none.
-int boxnumber(std::string_view text);
+int boxNumber(std::string_view text);
 
 // Centres a window on the screen and shows it.
-void showcentred(ui::Form& f, ui::Platform& platform);
+void showCentred(ui::Form& f, ui::Platform& platform);
 
 }  // namespace print

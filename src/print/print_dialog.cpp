@@ -15,8 +15,8 @@ namespace print {
 namespace {
 
 void margin(ui::TextBox& box, std::uint8_t& field, bool up, ui::Platform& platform) {
-    const int v = boxnumber(box.text());
-    const ArrowStep step = up ? arrowup(v, kMarginLimits) : arrowdown(v, kMarginLimits);
+    const int v = boxNumber(box.text());
+    const ArrowStep step = up ? arrowUp(v, kMarginLimits) : arrowDown(v, kMarginLimits);
     if (!step.refusal.empty()) {
         ui::showInfo(platform, step.refusal);
         return;
@@ -25,7 +25,7 @@ void margin(ui::TextBox& box, std::uint8_t& field, bool up, ui::Platform& platfo
     field = static_cast<std::uint8_t>(step.value);
 }
 
-bool endswithpdf(const std::string& path) {
+bool endsWithPdf(const std::string& path) {
     if (path.size() < 4) return false;
     std::string end = path.substr(path.size() - 4);
     for (char& ch : end) ch = static_cast<char>(ch >= 'A' && ch <= 'Z' ? ch + 32 : ch);
@@ -33,14 +33,14 @@ bool endswithpdf(const std::string& path) {
 }
 
 // Without a printer the page goes into a PDF file the user chooses.
-void savepdf(const std::string& text, int fontSize, ui::Platform& platform) {
+void savePdf(const std::string& text, int fontSize, ui::Platform& platform) {
     ui::showInfo(platform, std::string(kNoPrinter));
     ui::FileDialog dialog;
     dialog.title = "Save the page as PDF";
     dialog.filters = {{"PDF Files (*.pdf)", "*.pdf"}};
     std::optional<std::string> path = platform.saveFile(dialog);
     if (!path) return;
-    if (!endswithpdf(*path)) *path += ".pdf";
+    if (!endsWithPdf(*path)) *path += ".pdf";
     if (platform.exists(*path) &&
         !ui::askYesNo(platform, "Overwrite existing file?", "Overwrite File Message"))
         return;
@@ -81,7 +81,7 @@ void cmdprint_Click(PrintContext& ctx) {
     if (st.pagetext.empty()) {
         ui::showInfo(ctx.platform, std::string(kNoPrintData));
     } else {
-        st.margintext = applymargins(st.pagetext, ctx.state.topmargin, ctx.state.leftmargin);
+        st.margintext = applyMargins(st.pagetext, ctx.state.topmargin, ctx.state.leftmargin);
         // The margins go into the page box only while it prints.
         c.rtbprint.setText(st.margintext);
         printbox(c, ctx.platform);
@@ -99,7 +99,7 @@ void printbox(const ComposerForm& c, ui::Platform& platform) {
     if (platform.hasPrinter())
         platform.print(c.rtbprint.text(), c.rtbprint.Font.FontSize);
     else
-        savepdf(c.rtbprint.text(), c.rtbprint.Font.FontSize, platform);
+        savePdf(c.rtbprint.text(), c.rtbprint.Font.FontSize, platform);
 }
 
 }  // namespace print

@@ -15,11 +15,11 @@ PrintDialogForm::PrintDialogForm() : ui::Form(std::string(kName)) {
     label(Label1, "Settings:", 120, 120, 2400);
     label(Label2, "Top Margin (number of lines)", 240, 480, 2880);
     button(cmdtopdown, "<", 3240, 420, 480, 375);
-    numberbox(txttop, 3780, 420, "use arrows to increase or decrease");
+    numberBox(txttop, 3780, 420, "use arrows to increase or decrease");
     button(cmdtopup, ">", 4560, 420, 480, 375);
     label(Label3, "Left Margin (character spaces)", 240, 1020, 2880);
     button(cmdleftdown, "<", 3240, 960, 480, 375);
-    numberbox(txtleft, 3780, 960, "use arrows to increase or decrease");
+    numberBox(txtleft, 3780, 960, "use arrows to increase or decrease");
     button(cmdleftup, ">", 4560, 960, 480, 375);
     label(Label4, "Notes:", 120, 1560, 2400);
     label(Label5, "Prints in \"Portait\" (long) style only", 240, 1860, 5280);

@@ -23,7 +23,7 @@ void wireCustomWindow(Program& p, files::CustomForm& f) {
     f.onClose = [&p] { files::customexit(p.main(), p.state, p.platform); };
     f.cmdreturn.onClick = f.mnuexit.onClick = leave;
     f.mnuload.onClick = [&p] { userload(p); };
-    f.mnusave.onClick = [&p] { savesettings(p); };
+    f.mnusave.onClick = [&p] { saveSettings(p); };
     f.mnuchelp.onClick = [&p] { p.window<help::HelpViewerForm>().Visible = true; };
     f.cmdarrange.onClick = [&p] { showarrange(p); };
 
@@ -59,7 +59,7 @@ void wireArrangeWindow(Program& p, files::ArrangeForm& f) {
     files::initdata(f, s, p.platform);
 }
 
-void showcustom(Program& p) {
+void showCustom(Program& p) {
     auto& f = p.window<files::CustomForm>();
     if (!f.displayed) {
         files::formstart(f, p.state, p.platform);

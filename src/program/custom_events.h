@@ -11,7 +11,7 @@ void wireCustomWindow(Program& p, files::CustomForm& f);
 void wireArrangeWindow(Program& p, files::ArrangeForm& f);
 
 // Shows the editor; the first display starts it on the first empty slot.
-void showcustom(Program& p);
+void showCustom(Program& p);
 void showarrange(Program& p);
 
 }  // namespace program

@@ -12,22 +12,22 @@ namespace program {
 void userload(Program& p) {
     files::LoadTargets to;
     to.settings = [&p] {
-        files::applysettingsfile(p.window<files::CustomForm>(), p.main(), p.state, p.platform);
+        files::applySettingsFile(p.window<files::CustomForm>(), p.main(), p.state, p.platform);
         // The buttons and menus follow the flags the file brought.
         calc::doflatsetup(p.main(), p.state);
     };
-    to.chordtext = [&p](const std::string& text) {
-        print::PrintContext ctx = printcontext(p);
-        print::loadchordtext(ctx, text);
+    to.chordText = [&p](const std::string& text) {
+        print::PrintContext ctx = printContext(p);
+        print::loadChordText(ctx, text);
     };
     files::userload(p.state, p.platform, to);
 }
 
-void savesettings(Program& p) {
+void saveSettings(Program& p) {
     files::Saveas(p.main(), p.state, p.platform, files::kSettingsFile, {});
 }
 
-void savechordtext(Program& p) {
+void saveChordText(Program& p) {
     files::Saveas(p.main(), p.state, p.platform, files::kChordTextFile,
                   p.window<print::ComposerForm>().rtbprint.text());
 }

@@ -8,7 +8,7 @@ namespace program {
 class Program;
 
 void userload(Program& p);
-void savesettings(Program& p);
-void savechordtext(Program& p);
+void saveSettings(Program& p);
+void saveChordText(Program& p);
 
 }  // namespace program

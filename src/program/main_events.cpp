@@ -4,7 +4,7 @@
 #include "calc/keyboard.h"
 #include "calc/spelling.h"
 #include "calc/tips.h"
-#include "calc/transposer.h"
+#include "calc/transposer_arrows.h"
 #include "help/about_form.h"
 #include "help/basic_help_form.h"
 #include "help/help_viewer_form.h"
@@ -32,8 +32,8 @@ void wireMainWindow(Program& p, forms::MainForm& m) {
 
     // The user's instruments and settings files.
     m.mnuload.onClick = [&p] { userload(p); };
-    m.mnusave.onClick = [&p] { savesettings(p); };
-    m.mnucustom.onClick = [&p] { showcustom(p); };
+    m.mnusave.onClick = [&p] { saveSettings(p); };
+    m.mnucustom.onClick = [&p] { showCustom(p); };
     m.mnuarrange.onClick = [&p] { showarrange(p); };
 
     for (int i = 0; i < m.key.size(); ++i)
@@ -71,12 +71,12 @@ void wireMainWindow(Program& p, forms::MainForm& m) {
 
     wireSoundMenu(p, m);
     // The chord camera and the "Print Chords" menu.
-    m.cordcam.onClick = m.mnusnap.onClick = printcommand(p, print::photochord);
+    m.cordcam.onClick = m.mnusnap.onClick = printCommand(p, print::photochord);
     m.mnuviewprint.onClick = [&p] { p.window<print::ComposerForm>().Visible = true; };
-    m.mnuguitar.onClick = printkindcommand(p, print::setprinttype, print::kStringedChords);
-    m.mnupiano.onClick = printkindcommand(p, print::setprinttype, print::kKeyboardChords);
-    m.mnuphotoclear.onClick = printcommand(p, print::mnuphotoclear_Click);
-    m.mnuprintchord.onClick = printcommand(p, print::chordprint);
+    m.mnuguitar.onClick = printKindCommand(p, print::setPrintType, print::kStringedChords);
+    m.mnupiano.onClick = printKindCommand(p, print::setPrintType, print::kKeyboardChords);
+    m.mnuphotoclear.onClick = printCommand(p, print::mnuphotoclear_Click);
+    m.mnuprintchord.onClick = printCommand(p, print::chordprint);
     m.mnushapes.onClick = [&p] { showShapesWindow(p); };
     // The Help menu: each window opens modeless, created on first use.
     m.mnubhelp.onClick = [&p] { p.window<help::BasicHelpForm>().Visible = true; };

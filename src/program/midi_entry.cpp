@@ -9,7 +9,7 @@
 
 namespace program {
 
-void midibytes(Program& p, std::span<const std::uint8_t> bytes) {
+void midiBytes(Program& p, std::span<const std::uint8_t> bytes) {
     SoundSession& session = p.sound;
     std::vector<midi::Event> events;
     midi::parse(session.stream, bytes, events);
@@ -20,10 +20,10 @@ void midibytes(Program& p, std::span<const std::uint8_t> bytes) {
     for (const midi::Event& e : events)
         if (session.held.apply(e) && e.kind == midi::Event::Kind::NoteOn)
             chord = session.held.notes();
-    if (chord) midiheld(p, *chord);
+    if (chord) midiHeld(p, *chord);
 }
 
-void midiheld(Program& p, const std::vector<int>& keys) {
+void midiHeld(Program& p, const std::vector<int>& keys) {
     forms::MainForm& m = p.main();
     calc::noteentry(m, p.state, 25);
     for (const int key : keys) calc::noteentry(m, p.state, key % 12);

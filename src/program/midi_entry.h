@@ -12,10 +12,10 @@ namespace program {
 class Program;
 
 // Bytes from the open MIDI port, on the program's thread.
-void midibytes(Program& p, std::span<const std::uint8_t> bytes);
+void midiBytes(Program& p, std::span<const std::uint8_t> bytes);
 
 // Shows the held keys (MIDI numbers, lowest first) in the readouts, the keyboard and the
 // fretboard.
-void midiheld(Program& p, const std::vector<int>& keys);
+void midiHeld(Program& p, const std::vector<int>& keys);
 
 }  // namespace program

@@ -11,7 +11,7 @@
 
 namespace program {
 
-print::PrintContext printcontext(Program& p) {
+print::PrintContext printContext(Program& p) {
     return {p.main(),
             p.state,
             p.platform,
@@ -21,18 +21,18 @@ print::PrintContext printcontext(Program& p) {
             [&p]() -> print::QuestionForm& { return p.window<print::QuestionForm>(); }};
 }
 
-std::function<void()> printcommand(Program& p, void (*procedure)(print::PrintContext&)) {
+std::function<void()> printCommand(Program& p, void (*procedure)(print::PrintContext&)) {
     return [&p, procedure] {
-        print::PrintContext ctx = printcontext(p);
+        print::PrintContext ctx = printContext(p);
         procedure(ctx);
     };
 }
 
-std::function<void()> printkindcommand(Program& p,
+std::function<void()> printKindCommand(Program& p,
                                        void (*procedure)(print::PrintContext&, std::uint8_t),
                                        std::uint8_t kind) {
     return [&p, procedure, kind] {
-        print::PrintContext ctx = printcontext(p);
+        print::PrintContext ctx = printContext(p);
         procedure(ctx, kind);
     };
 }
@@ -42,15 +42,15 @@ void wireComposer(Program& p, print::ComposerForm& c) {
     ui::Platform& platform = p.platform;
     const auto on = [&p, &c](void (*procedure)(print::ComposerForm&, print::PrintContext&)) {
         return [&p, &c, procedure] {
-            print::PrintContext ctx = printcontext(p);
+            print::PrintContext ctx = printContext(p);
             procedure(c, ctx);
         };
     };
     c.onClose = c.cmdret.onClick =
         c.mnuexit.onClick = [&c, &s, &platform] { print::mexit(c, s, platform); };
-    c.cmdshow.onClick = printcommand(p, print::printfill);
-    c.cmdprint.onClick = c.mnuprint.onClick = printcommand(p, print::chordprint);
-    c.cmdclear.onClick = printcommand(p, print::allclear);
+    c.cmdshow.onClick = printCommand(p, print::printfill);
+    c.cmdprint.onClick = c.mnuprint.onClick = printCommand(p, print::chordprint);
+    c.cmdclear.onClick = printCommand(p, print::allclear);
     c.cmdfonthelp.onClick = [&platform] { print::cmdfonthelp_Click(platform); };
     c.mnuhelpcomplete.onClick = [&p] { p.window<help::HelpViewerForm>().Visible = true; };
     c.cmdchardown.onClick = on(print::cmdchardown_Click);
@@ -59,14 +59,14 @@ void wireComposer(Program& p, print::ComposerForm& c) {
     c.cmdspaceup.onClick = on(print::cmdspaceup_Click);
     c.cmddownfont.onClick = on(print::cmddownfont_Click);
     c.cmdupfont.onClick = on(print::cmdupfont_Click);
-    c.mnuguitar.onClick = printkindcommand(p, print::setprinttype, print::kStringedChords);
-    c.mnupiano.onClick = printkindcommand(p, print::setprinttype, print::kKeyboardChords);
+    c.mnuguitar.onClick = printKindCommand(p, print::setPrintType, print::kStringedChords);
+    c.mnupiano.onClick = printKindCommand(p, print::setPrintType, print::kKeyboardChords);
     c.mnuload.onClick = [&p] { userload(p); };
-    c.mnusave.onClick = [&p] { savechordtext(p); };
+    c.mnusave.onClick = [&p] { saveChordText(p); };
     c.mnusavechart.onClick = [&p] { savePageChart(p); };
 
     // The window's load. A composer made again shows the diagram kind already chosen.
-    print::PrintContext ctx = printcontext(p);
+    print::PrintContext ctx = printContext(p);
     print::initdata(c, ctx);
     if (s.camera.printtypeset == 1) {
         c.mnupiano.Checked = s.camera.printtype == print::kKeyboardChords;
@@ -82,7 +82,7 @@ void wirePrintDialog(Program& p, print::PrintDialogForm& d) {
     d.cmdleftdown.onClick = [&d, &s, &platform] { print::cmdleftdown_Click(d, s, platform); };
     d.cmdleftup.onClick = [&d, &s, &platform] { print::cmdleftup_Click(d, s, platform); };
     d.cmdprint.onClick = [&p] {
-        print::PrintContext ctx = printcontext(p);
+        print::PrintContext ctx = printContext(p);
         print::cmdprint_Click(ctx);
     };
     d.cmdcancel.onClick = [&d] { print::cmdcancel_Click(d); };
@@ -92,18 +92,18 @@ void wirePrintDialog(Program& p, print::PrintDialogForm& d) {
 void wireCamera(Program& p, print::CameraForm& f) {
     f.cmdret.onClick = [&f] { f.Visible = false; };
     f.cmdview.onClick = [&p] {
-        print::PrintContext ctx = printcontext(p);
+        print::PrintContext ctx = printContext(p);
         print::cameraview_Click(ctx);
     };
     f.cmdclear.onClick = [&p] {
-        print::PrintContext ctx = printcontext(p);
+        print::PrintContext ctx = printContext(p);
         print::cameraclear_Click(ctx);
     };
 }
 
 void wireQuestion(Program& p, print::QuestionForm& q) {
-    q.cmdguitar.onClick = printkindcommand(p, print::answerkind, print::kStringedChords);
-    q.cmdpiano.onClick = printkindcommand(p, print::answerkind, print::kKeyboardChords);
+    q.cmdguitar.onClick = printKindCommand(p, print::answerKind, print::kStringedChords);
+    q.cmdpiano.onClick = printKindCommand(p, print::answerKind, print::kKeyboardChords);
 }
 
 }  // namespace program

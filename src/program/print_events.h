@@ -16,12 +16,12 @@ namespace program {
 class Program;
 
 // The print procedures' view of the program: its windows made on first use.
-print::PrintContext printcontext(Program& p);
+print::PrintContext printContext(Program& p);
 // An event that runs a print procedure on a context made anew: a print window may have been
 // discarded and made again since the event was wired.
-std::function<void()> printcommand(Program& p, void (*procedure)(print::PrintContext&));
+std::function<void()> printCommand(Program& p, void (*procedure)(print::PrintContext&));
 // An event that chooses the snapshot kind, from either "Print Chords" menu or the question.
-std::function<void()> printkindcommand(Program& p,
+std::function<void()> printKindCommand(Program& p,
                                        void (*procedure)(print::PrintContext&, std::uint8_t),
                                        std::uint8_t kind);
 

@@ -69,7 +69,7 @@ void play(Program& p, const std::vector<int>& keys, int program, sound::PlayMode
 }
 
 // Marks the entry of the input that is open now.
-void checkmidi(forms::MainForm& m, const std::string& open, bool virtualOpen) {
+void checkMidi(forms::MainForm& m, const std::string& open, bool virtualOpen) {
     m.mnumidioff.Checked = open.empty() && !virtualOpen;
     m.mnumidivirtual.Checked = virtualOpen;
     for (int i = 0; i < forms::MainForm::kMidiPortSlots; ++i)
@@ -78,7 +78,7 @@ void checkmidi(forms::MainForm& m, const std::string& open, bool virtualOpen) {
 }
 
 // The input opened anew starts a new stream: nothing is held yet.
-void restartstream(SoundSession& session) {
+void restartStream(SoundSession& session) {
     session.stream = {};
     session.held = {};
 }
@@ -86,20 +86,20 @@ void restartstream(SoundSession& session) {
 }  // namespace
 
 void mnuplaychord_Click(Program& p) {
-    play(p, sound::readoutkeys(p.main()), sound::kPianoProgram, sound::PlayMode::Chord);
+    play(p, sound::readoutKeys(p.main()), sound::kPianoProgram, sound::PlayMode::Chord);
 }
 
 void mnuplayturn_Click(Program& p) {
-    play(p, sound::readoutkeys(p.main()), sound::kPianoProgram, sound::PlayMode::InTurn);
+    play(p, sound::readoutKeys(p.main()), sound::kPianoProgram, sound::PlayMode::InTurn);
 }
 
 void mnustrum_Click(Program& p) {
     forms::MainForm& m = p.main();
-    play(p, sound::strumkeys(m, p.state), sound::strumprogram(m), sound::PlayMode::Strum);
+    play(p, sound::strumKeys(m, p.state), sound::strumProgram(m), sound::PlayMode::Strum);
 }
 
 void playShape(Program& p, const std::vector<int>& keys) {
-    play(p, keys, sound::strumprogram(p.main()), sound::PlayMode::Strum);
+    play(p, keys, sound::strumProgram(p.main()), sound::PlayMode::Strum);
 }
 
 void mnumidi_Click(Program& p) {
@@ -119,7 +119,7 @@ void mnumidi_Click(Program& p) {
         session.midi.close();
         session.openPort.clear();
         session.virtualOpen = false;
-        restartstream(session);
+        restartStream(session);
     }
     m.mnumidigone.Visible = !session.gonePort.empty();
     m.mnumidigone.Caption = "Disconnected: " + session.gonePort;
@@ -132,7 +132,7 @@ void mnumidi_Click(Program& p) {
         slot.Visible = used;
         slot.Caption = used ? session.portNames[static_cast<std::size_t>(i)] : std::string();
     }
-    checkmidi(m, session.openPort, session.virtualOpen);
+    checkMidi(m, session.openPort, session.virtualOpen);
 }
 
 void mnumidioff_Click(Program& p) {
@@ -140,32 +140,32 @@ void mnumidioff_Click(Program& p) {
     p.sound.midi.close();
     p.sound.openPort.clear();
     p.sound.virtualOpen = false;
-    restartstream(p.sound);
-    checkmidi(p.main(), {}, false);
+    restartStream(p.sound);
+    checkMidi(p.main(), {}, false);
 }
 
 void mnumidivirtual_Click(Program& p) {
     SoundSession& session = p.sound;
-    restartstream(session);
+    restartStream(session);
     session.gonePort.clear();
     session.openPort.clear();
     session.virtualOpen = session.midi.openVirtual(std::string(kVirtualPort));
     if (!session.virtualOpen)
         ui::showCritical(p.platform, "The virtual MIDI input \"harmovel\" could not be made.");
-    checkmidi(p.main(), {}, session.virtualOpen);
+    checkMidi(p.main(), {}, session.virtualOpen);
 }
 
 void mnumidiport_Click(Program& p, int index) {
     SoundSession& session = p.sound;
     if (index < 0 || index >= static_cast<int>(session.portNames.size())) return;
     const std::string name = session.portNames[static_cast<std::size_t>(index)];
-    restartstream(session);
+    restartStream(session);
     session.gonePort.clear();
     session.virtualOpen = false;
     session.openPort = session.midi.open(index) ? name : std::string();
     if (session.openPort.empty())
         ui::showCritical(p.platform, "The MIDI input could not be opened:\n" + name);
-    checkmidi(p.main(), session.openPort, false);
+    checkMidi(p.main(), session.openPort, false);
 }
 
 void mnusoundfont_Click(Program& p) {
@@ -232,7 +232,7 @@ void wireSoundMenu(Program& p, forms::MainForm& m) {
             std::string(sound::kAudioOutputs[static_cast<std::size_t>(i)].caption);
         m.mnuoutputchoice[i].onClick = [&p, i] { mnuoutputchoice_Click(p, i); };
     }
-    p.sound.midi.onBytes = [&p](std::span<const std::uint8_t> bytes) { midibytes(p, bytes); };
+    p.sound.midi.onBytes = [&p](std::span<const std::uint8_t> bytes) { midiBytes(p, bytes); };
 }
 
 }  // namespace program

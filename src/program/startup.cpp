@@ -47,7 +47,7 @@ void initvariables(forms::MainForm& m, forms::SharedState& s) {
     dataload(m);
     strings::gureset(m);
     calc::keyreset(m);
-    calc::setstartuptips(m);
+    calc::setStartupTips(m);
     calc::toolstore(m, s);
 }
 

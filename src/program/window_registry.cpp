@@ -3,10 +3,10 @@
 #include <iterator>
 
 #include "program/about_events.h"
+#include "program/basic_help_events.h"
 #include "program/custom_events.h"
-#include "program/helpinfo_events.h"
+#include "program/help_viewer_events.h"
 #include "program/main_events.h"
-#include "program/mhelp_events.h"
 #include "program/print_events.h"
 #include "program/retune_events.h"
 #include "program/shapes_events.h"

@@ -15,7 +15,7 @@ Instrument instrumentOf(const forms::MainForm& m, const forms::SharedState& s,
                         std::vector<int>* rows) {
     const auto layout = static_cast<forms::StringLayout>(s.stringlayout);
     const sound::StringRegisters registers =
-        sound::stringregisters(m.cbotype.text(), m.cbotuning.text(), layout);
+        sound::stringRegisters(m.cbotype.text(), m.cbotuning.text(), layout);
     Instrument instrument;
     // The bottom row is the bass side.
     for (int row = 5; row >= forms::firstString(layout); --row) {
@@ -24,12 +24,12 @@ Instrument instrumentOf(const forms::MainForm& m, const forms::SharedState& s,
         if (layout == forms::StringLayout::Banjo && row == 5)
             instrument.shortString = static_cast<int>(instrument.openKeys.size());
         if (rows) rows->push_back(row);
-        instrument.openKeys.push_back(sound::nearestkey(static_cast<theory::PitchClass>(open % 12),
+        instrument.openKeys.push_back(sound::nearestKey(static_cast<theory::PitchClass>(open % 12),
                                                         registers[static_cast<std::size_t>(row)]));
     }
     const std::string& capoText = m.cbopreset.text();
     instrument.capo = capoText.size() >= 4 ? strings::capoFretOf(capoText).value_or(0) : 0;
-    instrument.leftHanded = strings::lefthanded(m);
+    instrument.leftHanded = strings::leftHanded(m);
     return instrument;
 }
 

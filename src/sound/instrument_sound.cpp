@@ -46,7 +46,7 @@ constexpr Row kRows[] = {
     {"LUTE, OUD", "", kNylonGuitar},
 };
 
-bool tuningmatches(std::string_view pattern, std::string_view tuning) {
+bool tuningMatches(std::string_view pattern, std::string_view tuning) {
     if (pattern.empty()) return true;
     if (pattern.back() == '*') return tuning.starts_with(pattern.substr(0, pattern.size() - 1));
     return tuning == pattern;
@@ -54,10 +54,10 @@ bool tuningmatches(std::string_view pattern, std::string_view tuning) {
 
 }  // namespace
 
-int stringprogram(std::string_view family, std::string_view tuning) {
+int stringProgram(std::string_view family, std::string_view tuning) {
     while (!family.empty() && family.front() == ' ') family.remove_prefix(1);
     for (const Row& row : kRows)
-        if (row.family == family && tuningmatches(row.tuning, tuning)) return row.program;
+        if (row.family == family && tuningMatches(row.tuning, tuning)) return row.program;
     return kSteelGuitar;
 }
 

@@ -9,6 +9,6 @@ namespace sound {
 inline constexpr int kPianoProgram = 0;  // Acoustic Grand Piano
 
 // The program (0..127) for the family list text and the tuning list text.
-int stringprogram(std::string_view family, std::string_view tuning);
+int stringProgram(std::string_view family, std::string_view tuning);
 
 }  // namespace sound

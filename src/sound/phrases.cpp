@@ -10,13 +10,13 @@ constexpr int kMiddleC = 60;
 
 }  // namespace
 
-std::vector<int> keyboardkeys(std::span<const theory::PitchClass> notes) {
+std::vector<int> keyboardKeys(std::span<const theory::PitchClass> notes) {
     std::vector<int> keys;
     for (const theory::PitchClass pc : notes) {
         if (keys.empty()) {
-            keys.push_back(nearestkey(pc, kMiddleC));
+            keys.push_back(nearestKey(pc, kMiddleC));
         } else {
-            const int key = nearestkey(pc, keys.back() + 6);
+            const int key = nearestKey(pc, keys.back() + 6);
             keys.push_back(key <= keys.back() ? key + 12 : key);
         }
     }

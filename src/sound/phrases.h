@@ -19,7 +19,7 @@ enum class PlayMode { Chord, InTurn, Strum };
 
 // Keyboard keys for note names' pitch classes in readout order: the first within half an octave
 // of middle C, each next one the nearest above the one before.
-std::vector<int> keyboardkeys(std::span<const theory::PitchClass> notes);
+std::vector<int> keyboardKeys(std::span<const theory::PitchClass> notes);
 
 // The keys in order, timed for the mode: together; one every kTurnStepMs; one every kStrumStepMs,
 // each ringing until the chord ends.

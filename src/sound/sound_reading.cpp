@@ -10,18 +10,18 @@
 
 namespace sound {
 
-std::vector<int> readoutkeys(const forms::MainForm& m) {
+std::vector<int> readoutKeys(const forms::MainForm& m) {
     std::vector<theory::PitchClass> notes;
     for (int i = 0; i < 6; ++i) {
         const theory::PitchClass n = theory::nametonum(m.note[i].text());
         if (n != theory::kNoNote) notes.push_back(static_cast<theory::PitchClass>(n % 12));
     }
-    return keyboardkeys(notes);
+    return keyboardKeys(notes);
 }
 
-std::vector<int> strumkeys(const forms::MainForm& m, const forms::SharedState& s) {
+std::vector<int> strumKeys(const forms::MainForm& m, const forms::SharedState& s) {
     const auto layout = static_cast<forms::StringLayout>(s.stringlayout);
-    const StringRegisters registers = stringregisters(m.cbotype.text(), m.cbotuning.text(), layout);
+    const StringRegisters registers = stringRegisters(m.cbotype.text(), m.cbotuning.text(), layout);
     std::vector<int> keys;
     for (int row = 5; row >= forms::firstString(layout); --row) {
         const theory::PitchClass open = theory::nametonum(m.Text1[row].text());
@@ -32,7 +32,7 @@ std::vector<int> strumkeys(const forms::MainForm& m, const forms::SharedState& s
             const bool shortString = layout == forms::StringLayout::Banjo && row == 5;
             const int stopped = shortString ? std::max(0, fret - 5) : fret;
             const int reference = registers[static_cast<std::size_t>(row)];
-            keys.push_back(nearestkey(static_cast<theory::PitchClass>(open % 12), reference) +
+            keys.push_back(nearestKey(static_cast<theory::PitchClass>(open % 12), reference) +
                            stopped);
             break;
         }
@@ -40,8 +40,8 @@ std::vector<int> strumkeys(const forms::MainForm& m, const forms::SharedState& s
     return keys;
 }
 
-int strumprogram(const forms::MainForm& m) {
-    return stringprogram(m.cbotype.text(), m.cbotuning.text());
+int strumProgram(const forms::MainForm& m) {
+    return stringProgram(m.cbotype.text(), m.cbotuning.text());
 }
 
 }  // namespace sound

@@ -9,14 +9,14 @@
 
 namespace sound {
 
-// The keys of the readouts note(0) to note(5), as keyboardkeys() places them.
-std::vector<int> readoutkeys(const forms::MainForm& m);
+// The keys of the readouts note(0) to note(5), as keyboardKeys() places them.
+std::vector<int> readoutKeys(const forms::MainForm& m);
 
 // One key per string that has a primary mark: its lowest dark place, sounding at the string's
 // open pitch plus the fret, the bottom row first.
-std::vector<int> strumkeys(const forms::MainForm& m, const forms::SharedState& s);
+std::vector<int> strumKeys(const forms::MainForm& m, const forms::SharedState& s);
 
 // The General MIDI program of the instrument the main window shows.
-int strumprogram(const forms::MainForm& m);
+int strumProgram(const forms::MainForm& m);
 
 }  // namespace sound

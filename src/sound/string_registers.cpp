@@ -88,7 +88,7 @@ std::string_view trimmed(std::string_view text) {
     return text;
 }
 
-bool tuningmatches(std::string_view pattern, std::string_view tuning) {
+bool tuningMatches(std::string_view pattern, std::string_view tuning) {
     if (!pattern.empty() && pattern.back() == '*')
         return tuning.substr(0, pattern.size() - 1) == pattern.substr(0, pattern.size() - 1);
     return tuning == pattern;
@@ -103,17 +103,17 @@ bool fits(const StringRegisters& keys, L layout) {
 
 }  // namespace
 
-StringRegisters stringregisters(std::string_view family, std::string_view tuning, L layout) {
+StringRegisters stringRegisters(std::string_view family, std::string_view tuning, L layout) {
     family = trimmed(family);
     for (const TuningRow& row : kTuningRows)
-        if (row.family == family && tuningmatches(row.tuning, tuning) && fits(row.keys, layout))
+        if (row.family == family && tuningMatches(row.tuning, tuning) && fits(row.keys, layout))
             return row.keys;
     for (const FamilyRow& row : kFamilyRows)
         if ((row.family == family || row.family.empty()) && row.layout == layout) return row.keys;
     return kFamilyRows[0].keys;
 }
 
-int nearestkey(theory::PitchClass pc, int reference) {
+int nearestKey(theory::PitchClass pc, int reference) {
     const int below = reference - ((reference - pc) % 12 + 12) % 12;
     const int above = below == reference ? reference : below + 12;
     return above - reference < reference - below ? above : below;

@@ -16,10 +16,10 @@ using StringRegisters = std::array<int, 6>;
 
 // The reference pitches for the family list text and the tuning list text in that layout; a
 // tuning of no preset (a custom one, a retuned string) uses the family's, then the layout's.
-StringRegisters stringregisters(std::string_view family, std::string_view tuning,
+StringRegisters stringRegisters(std::string_view family, std::string_view tuning,
                                 forms::StringLayout layout);
 
 // The key of pitch class pc (0..11) nearest to reference; of two equally near, the lower.
-int nearestkey(theory::PitchClass pc, int reference);
+int nearestKey(theory::PitchClass pc, int reference);
 
 }  // namespace sound

@@ -12,7 +12,7 @@ void getcapo(forms::MainForm& m, int fret) {
         m.capo.Left = forms::kCapoHiddenLeft;
     } else {
         m.capo.Visible = true;
-        m.capo.Left = forms::capoLeft(fret, lefthanded(m));
+        m.capo.Left = forms::capoLeft(fret, leftHanded(m));
     }
     m.capo2.Visible = m.capo.Visible;
     if (m.capo.Visible) m.capo2.Left = m.capo.Left + forms::kCapoStripeOffset;
@@ -38,14 +38,14 @@ void presetdown(forms::MainForm& m, forms::SharedState& s) {
 }
 
 void optu_Click(forms::MainForm& m, forms::SharedState& s) {
-    if (lefthanded(m))
+    if (leftHanded(m))
         presetdown(m, s);
     else
         presetup(m, s);
 }
 
 void optd_Click(forms::MainForm& m, forms::SharedState& s) {
-    if (lefthanded(m))
+    if (leftHanded(m))
         presetup(m, s);
     else
         presetdown(m, s);

@@ -99,12 +99,12 @@ void doalldoline(forms::MainForm& m, forms::SharedState& s) {
     for (int row = 0; row < 6; ++row) doline(m, s, row, m.Text1[row].text());
 }
 
-bool lefthanded(const forms::MainForm& m) {
+bool leftHanded(const forms::MainForm& m) {
     return m.cboleft.text() == "Left Hand";
 }
 
 void dorightlefthand(forms::MainForm& m, forms::SharedState& s) {
-    if (lefthanded(m))
+    if (leftHanded(m))
         left6(m);
     else
         right6(m);

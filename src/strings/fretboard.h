@@ -20,7 +20,7 @@ void doline(forms::MainForm& m, forms::SharedState& s, int row, std::string note
 // Fills every string again from its nut cell, under the spelling in force.
 void doalldoline(forms::MainForm& m, forms::SharedState& s);
 // The view is left-handed exactly when the view list shows "Left Hand".
-bool lefthanded(const forms::MainForm& m);
+bool leftHanded(const forms::MainForm& m);
 void dorightlefthand(forms::MainForm& m, forms::SharedState& s);
 void right6(forms::MainForm& m);
 void left6(forms::MainForm& m);

@@ -29,7 +29,7 @@ void lay(forms::MainForm& m, forms::SharedState& s, StringLayout layout) {
     }
 }
 
-void applypreset(forms::MainForm& m, forms::SharedState& s, const Preset& preset) {
+void applyPreset(forms::MainForm& m, forms::SharedState& s, const Preset& preset) {
     lay(m, s, preset.layout);
     switch (preset.fill) {
         case PresetFill::Standard:
@@ -48,7 +48,7 @@ void applypreset(forms::MainForm& m, forms::SharedState& s, const Preset& preset
     if (preset.layout == StringLayout::Banjo) m.Text1[5].setText(std::string(preset.notes[5]));
 }
 
-StringLayout customlayout(char code) {
+StringLayout customLayout(char code) {
     const int n = code >= '0' && code <= '9' ? code - '0' : 0;
     switch (n) {
         case 0:
@@ -62,36 +62,36 @@ StringLayout customlayout(char code) {
     }
 }
 
-void applycustom(forms::MainForm& m, forms::SharedState& s, const std::string& data) {
+void applyCustom(forms::MainForm& m, forms::SharedState& s, const std::string& data) {
     auto at = [&data](std::size_t i) { return i < data.size() ? data[i] : '\0'; };
     m.cboleft.setText(at(0) == '0' ? "Right Hand" : "Left Hand");
     dorightlefthand(m, s);
-    lay(m, s, customlayout(at(1)));
+    lay(m, s, customLayout(at(1)));
     for (int k = 0; k < 6; ++k)
         m.Text1[5 - k].setText(
             theory::getnotename(at(static_cast<std::size_t>(2 + k)), s.spellmode));
     for (int row = 0; row < 6; ++row) doline(m, s, row, m.Text1[row].text());
 }
 
-void gotofocus(forms::MainForm& m) {
+void goToFocus(forms::MainForm& m) {
     if (m.Visible) m.setFocus(m.key[25]);
 }
 
 // A tuning is chosen from the list of the family in effect: a family text typed by hand that
 // names no family gives way to that family first, so the choice is applied.
-void putbackfamily(forms::MainForm& m, const forms::SharedState& s) {
-    m.cbotype.setText(familyineffect(m, s));
+void putBackFamily(forms::MainForm& m, const forms::SharedState& s) {
+    m.cbotype.setText(familyInEffect(m, s));
 }
 
 }  // namespace
 
-bool namesfamily(std::string_view text) {
+bool namesFamily(std::string_view text) {
     return text == kCustomFamily || !presetsOf(text).empty();
 }
 
-std::string familyineffect(const forms::MainForm& m, const forms::SharedState& s) {
+std::string familyInEffect(const forms::MainForm& m, const forms::SharedState& s) {
     const std::string& text = m.cbotype.text();
-    return namesfamily(text) || s.listedfamily.empty() ? text : s.listedfamily;
+    return namesFamily(text) || s.listedFamily.empty() ? text : s.listedFamily;
 }
 
 void presets(forms::MainForm& m, forms::SharedState& s) {
@@ -111,7 +111,7 @@ void presets(forms::MainForm& m, forms::SharedState& s) {
     m.cbotuning.clear();
     for (const std::string& name : names) m.cbotuning.addItem(name);
     m.cbotuning.setText(names.front());
-    s.listedfamily = family;
+    s.listedFamily = family;
 }
 
 void gettuning(forms::MainForm& m, forms::SharedState& s, ui::Platform& platform) {
@@ -125,10 +125,10 @@ void gettuning(forms::MainForm& m, forms::SharedState& s, ui::Platform& platform
             if (k == names.size())
                 ui::showCritical(platform, "Error, cannot find that stored item");
             else
-                applycustom(m, s, s.customdata[k]);
+                applyCustom(m, s, s.customdata[k]);
         }
     } else if (const Preset* preset = findPreset(family, tuning)) {
-        applypreset(m, s, *preset);
+        applyPreset(m, s, *preset);
     }
     guitarcolor(m, s);
 }
@@ -136,20 +136,20 @@ void gettuning(forms::MainForm& m, forms::SharedState& s, ui::Platform& platform
 void cbotype_Click(forms::MainForm& m, forms::SharedState& s, ui::Platform& platform) {
     presets(m, s);
     gettuning(m, s, platform);
-    gotofocus(m);
+    goToFocus(m);
 }
 
 void cbotuning_Click(forms::MainForm& m, forms::SharedState& s, ui::Platform& platform) {
-    putbackfamily(m, s);
+    putBackFamily(m, s);
     gettuning(m, s, platform);
-    gotofocus(m);
+    goToFocus(m);
 }
 
 void cbotype_Change(forms::MainForm& m, forms::SharedState& s, ui::Platform& platform) {
     // Another family typed in full is taken as if chosen. Any other text changes nothing: not the
     // family in effect typed back, nor a text on its way to a name.
     const std::string& family = m.cbotype.text();
-    if (namesfamily(family) && family != s.listedfamily) {
+    if (namesFamily(family) && family != s.listedFamily) {
         presets(m, s);
         gettuning(m, s, platform);
     }
@@ -157,7 +157,7 @@ void cbotype_Change(forms::MainForm& m, forms::SharedState& s, ui::Platform& pla
 
 void cbotuning_Change(forms::MainForm& m, forms::SharedState& s, ui::Platform& platform) {
     if (m.cbotuning.find(m.cbotuning.text()) < 0) return;
-    putbackfamily(m, s);
+    putBackFamily(m, s);
     gettuning(m, s, platform);
 }
 

@@ -8,9 +8,9 @@
 namespace strings {
 
 // Whether a text is one of the nine family texts.
-bool namesfamily(std::string_view text);
+bool namesFamily(std::string_view text);
 // The family text shown, or, when that names no family, the family whose tunings are listed.
-std::string familyineffect(const forms::MainForm& m, const forms::SharedState& s);
+std::string familyInEffect(const forms::MainForm& m, const forms::SharedState& s);
 // Rebuilds the tuning list for the family shown and shows its first name; applies nothing.
 void presets(forms::MainForm& m, forms::SharedState& s);
 // Applies the tuning shown, within the family shown, and redraws the marks.

@@ -4,7 +4,7 @@
 
 namespace theory {
 
-std::string alternativetext(AltText kind, std::string_view fixed, int upper, int top,
+std::string alternativeText(AltText kind, std::string_view fixed, int upper, int top,
                             SpellingMode mode) {
     switch (kind) {
         case AltText::fixed:

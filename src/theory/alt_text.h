@@ -19,7 +19,7 @@ enum class AltText : std::uint8_t {
 // The alternative text. `upper` and `top` are the notes a diminished chord names after its
 // alternative root; an augmented chord names only `upper`. Spelled under `mode` now, so a later
 // change of mode does not re-spell it.
-std::string alternativetext(AltText kind, std::string_view fixed, int upper, int top,
+std::string alternativeText(AltText kind, std::string_view fixed, int upper, int top,
                             SpellingMode mode);
 
 }  // namespace theory

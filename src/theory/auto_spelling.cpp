@@ -34,9 +34,9 @@ constexpr std::array<RootModes, 12> kRootModes = {{
 
 }  // namespace
 
-std::optional<SpellingMode> autospellmode(std::string_view chordName, std::string_view root) {
-    if (isblank(chordName) || isblank(root)) return std::nullopt;
-    const bool minor = containsnocase(chordName, "minor");
+std::optional<SpellingMode> autoSpellMode(std::string_view chordName, std::string_view root) {
+    if (isBlank(chordName) || isBlank(root)) return std::nullopt;
+    const bool minor = containsNoCase(chordName, "minor");
     for (const auto& key : kRootModes) {
         if (root == key.sharp || root == key.flat) return minor ? key.minor : key.other;
     }

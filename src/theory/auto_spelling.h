@@ -11,6 +11,6 @@ namespace theory {
 
 // The mode for a chord named `chordName` on `root` (the root readout's text); nullopt when either
 // is blank, so the mode stays as it is.
-std::optional<SpellingMode> autospellmode(std::string_view chordName, std::string_view root);
+std::optional<SpellingMode> autoSpellMode(std::string_view chordName, std::string_view root);
 
 }  // namespace theory

@@ -2,7 +2,7 @@
 
 namespace theory {
 
-void buildchord(NoteCells& cells, PitchClass root, int type, SpellingMode mode) {
+void buildChord(NoteCells& cells, PitchClass root, int type, SpellingMode mode) {
     const ChordType& chord = kChordTypes.at(static_cast<std::size_t>(type));
     cells.num[7] = kNoNote;
     cells.alternative.clear();
@@ -14,7 +14,7 @@ void buildchord(NoteCells& cells, PitchClass root, int type, SpellingMode mode) 
     cells.num[7] = static_cast<PitchClass>(root + chord.altOffset);
     // The diminished text names the notes a tritone and a sixth up, the augmented one a sixth up.
     const int upper = chord.altKind == AltText::augmented ? 8 : 6;
-    cells.alternative = alternativetext(chord.altKind, chord.altText, root + upper, root + 9, mode);
+    cells.alternative = alternativeText(chord.altKind, chord.altText, root + upper, root + 9, mode);
 }
 
 }  // namespace theory

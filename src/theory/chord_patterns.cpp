@@ -149,7 +149,7 @@ constexpr std::array<PatternRow, 1> kTwoNotes = {{
 
 }  // namespace
 
-std::span<const PatternRow> patternrows(int noteCount) {
+std::span<const PatternRow> patternRows(int noteCount) {
     switch (noteCount) {
         case 2:
             return kTwoNotes;

@@ -27,6 +27,6 @@ struct PatternRow {
 };
 
 // The rows for chords of `noteCount` notes (2..6); empty for any other count.
-std::span<const PatternRow> patternrows(int noteCount);
+std::span<const PatternRow> patternRows(int noteCount);
 
 }  // namespace theory

@@ -13,7 +13,7 @@ namespace {
 constexpr int kNoteCells = 6;
 constexpr PitchClass kFirstEmpty = 13;
 
-void addnote(NoteCells& cells, PitchClass ent) {
+void addNote(NoteCells& cells, PitchClass ent) {
     auto& num = cells.num;
     if (std::find(num.begin(), num.begin() + kNoteCells, ent) != num.begin() + kNoteCells) return;
     for (int k = kNoteCells - 1; k >= 1; --k) {
@@ -24,7 +24,7 @@ void addnote(NoteCells& cells, PitchClass ent) {
     num[0] = ent;
 }
 
-void sortnotes(NoteCells& cells) {
+void sortNotes(NoteCells& cells) {
     auto& num = cells.num;
     for (int i = 0; i < kNoteCells - 1; ++i) {
         for (int j = i + 1; j < kNoteCells; ++j) {
@@ -40,7 +40,7 @@ bool matches(const ChordPattern& pattern, const NoteCells& cells, int n) {
     return true;
 }
 
-void applyrow(NoteCells& cells, const PatternRow& row, const ChordPattern& pattern,
+void applyRow(NoteCells& cells, const PatternRow& row, const ChordPattern& pattern,
               SpellingMode mode) {
     auto& num = cells.num;
     num[6] = num[pattern.rootCell];
@@ -48,7 +48,7 @@ void applyrow(NoteCells& cells, const PatternRow& row, const ChordPattern& patte
     if (row.altKind == AltText::none) return;
     num[7] =
         row.altShift >= 0 ? static_cast<PitchClass>(num[6] + row.altShift) : num[pattern.altCell];
-    cells.alternative = alternativetext(row.altKind, row.altText, num[2], num[3], mode);
+    cells.alternative = alternativeText(row.altKind, row.altText, num[2], num[3], mode);
 }
 
 }  // namespace
@@ -56,8 +56,8 @@ void applyrow(NoteCells& cells, const PatternRow& row, const ChordPattern& patte
 void namechord(NoteCells& cells, int ent, SpellingMode mode) {
     if (ent == 12) ent = 0;
     if (ent == 13) return;
-    addnote(cells, static_cast<PitchClass>(ent));
-    sortnotes(cells);
+    addNote(cells, static_cast<PitchClass>(ent));
+    sortNotes(cells);
     const auto n = static_cast<int>(std::count_if(cells.num.begin(), cells.num.begin() + kNoteCells,
                                                   [](PitchClass p) { return p < kFirstEmpty; }));
     if (n < 2) return;
@@ -65,10 +65,10 @@ void namechord(NoteCells& cells, int ent, SpellingMode mode) {
     cells.num[7] = kNoNote;
     cells.name = "cant find";
     cells.alternative = " ";
-    for (const PatternRow& row : patternrows(n)) {
+    for (const PatternRow& row : patternRows(n)) {
         for (const ChordPattern& pattern : row.patterns) {
             if (pattern.rootCell >= 0 && matches(pattern, cells, n)) {
-                applyrow(cells, row, pattern, mode);
+                applyRow(cells, row, pattern, mode);
                 return;
             }
         }

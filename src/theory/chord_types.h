@@ -36,6 +36,6 @@ inline constexpr std::array<std::array<int, 4>, 7> kChordButtonGrid = {{
 
 // Writes chord `type` on `root` into cells 0..5 (unreduced, so they may exceed 11), 7, the name
 // and the alternative. The root cell 6 is left to the caller.
-void buildchord(NoteCells& cells, PitchClass root, int type, SpellingMode mode);
+void buildChord(NoteCells& cells, PitchClass root, int type, SpellingMode mode);
 
 }  // namespace theory

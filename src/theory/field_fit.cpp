@@ -5,7 +5,7 @@
 
 namespace theory {
 
-std::string signednumber(std::int64_t value) {
+std::string signedNumber(std::int64_t value) {
     std::string text = std::to_string(value);
     if (value >= 0) text.insert(text.begin(), ' ');
     return text;
@@ -18,12 +18,12 @@ void fitwidth(int width, std::string& text) {
 }
 
 void addfield(std::string& out, int width, std::int64_t value) {
-    std::string field = signednumber(value);
+    std::string field = signedNumber(value);
     fitwidth(width, field);
     out += field;
 }
 
-std::int64_t leadingnumber(std::string_view text) {
+std::int64_t leadingNumber(std::string_view text) {
     constexpr std::int64_t kLimit = std::numeric_limits<std::int32_t>::max();
     std::size_t i = 0;
     auto skipBlanks = [&] {

@@ -10,7 +10,7 @@ std::string getnotename(char code, theory::SpellingMode mode) {
     if (code == 'A') pc = 10;
     if (code == 'B') pc = 11;
     if (pc < 0) return "?";
-    std::string name(theory::sharpname(pc));
+    std::string name(theory::sharpName(pc));
     theory::noteflat(name, mode);
     return name;
 }

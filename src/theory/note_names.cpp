@@ -36,11 +36,11 @@ constexpr std::array<std::pair<std::string_view, PitchClass>, 34> kNameTable = {
 
 }  // namespace
 
-bool isblank(std::string_view text) {
+bool isBlank(std::string_view text) {
     return text.empty() || text == " ";
 }
 
-std::string_view sharpname(int pc) {
+std::string_view sharpName(int pc) {
     return kSharpNames[static_cast<std::size_t>((pc % 12 + 12) % 12)];
 }
 
@@ -49,7 +49,7 @@ std::string numtoname(PitchClass& num, SpellingMode mode) {
     if (num != kNoNote) {
         while (num > 24) num -= 12;
         while (num < 0) num += 12;
-        name = sharpname(num);
+        name = sharpName(num);
     }
     noteflat(name, mode);
     return name;

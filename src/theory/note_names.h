@@ -25,9 +25,9 @@ void noteflat(std::string& note, SpellingMode mode);
 void noteup(std::string& note, SpellingMode mode);
 
 // True when a readout text names no note: " " or "".
-bool isblank(std::string_view text);
+bool isBlank(std::string_view text);
 
 // The sharp name of a pitch class 0..11 (other values are taken modulo 12).
-std::string_view sharpname(int pc);
+std::string_view sharpName(int pc);
 
 }  // namespace theory

@@ -19,7 +19,7 @@ inline constexpr SpellingMode kFlats = 0, kMix1 = 1, kMix2 = 2, kSharps = 3;
 inline constexpr std::array<PitchClass, 5> kBlackKeys = {1, 3, 6, 8, 10};
 
 // Whether a note number 0..24 (any octave) is a black key.
-constexpr bool isblackkey(int num) {
+constexpr bool isBlackKey(int num) {
     const int pc = (num % 12 + 12) % 12;
     for (PitchClass black : kBlackKeys)
         if (pc == black) return true;

@@ -16,7 +16,7 @@ char lower(char c) {
 
 }  // namespace
 
-std::size_t findnocase(std::string_view haystack, std::string_view needle, std::size_t from) {
+std::size_t findNoCase(std::string_view haystack, std::string_view needle, std::size_t from) {
     if (from > haystack.size()) return std::string_view::npos;
     const auto it = std::search(haystack.begin() + static_cast<std::ptrdiff_t>(from),
                                 haystack.end(), needle.begin(), needle.end(),

@@ -9,10 +9,10 @@ namespace theory {
 
 // The first position at or after `from` where `needle` stands in `haystack`, ignoring case;
 // npos when it does not.
-std::size_t findnocase(std::string_view haystack, std::string_view needle, std::size_t from = 0);
+std::size_t findNoCase(std::string_view haystack, std::string_view needle, std::size_t from = 0);
 
-inline bool containsnocase(std::string_view haystack, std::string_view needle) {
-    return findnocase(haystack, needle) != std::string_view::npos;
+inline bool containsNoCase(std::string_view haystack, std::string_view needle) {
+    return findNoCase(haystack, needle) != std::string_view::npos;
 }
 
 }  // namespace theory

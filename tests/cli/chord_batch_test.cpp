@@ -57,7 +57,7 @@ TEST_F(ChordBatch, AnswersEachLineAsTheCommandAlone) {
     for (const char* line : lines) {
         SCOPED_TRACE(line);
         std::string alone, aloneErr, out, err;
-        const int status = cli::chordcommand(words(line), dir.string(), alone, aloneErr);
+        const int status = cli::chordCommand(words(line), dir.string(), alone, aloneErr);
         worst = std::max(worst, status);
         if (status == 2) alone.clear();
         if (alone.ends_with('\n')) alone.pop_back();
@@ -87,7 +87,8 @@ TEST_F(ChordBatch, TakesLinesAsScriptsWriteThem) {
          "harmovel-chord: line 8: frets answers with more than one line: run it alone\n"},
         {"--help", "\n",
          "harmovel-chord: line 9: --help and --version are not taken in a line of commands\n"},
-        {"--flats", "\n", "harmovel-chord: line 10: missing command (name, build, frets or shapes)\n"},
+        {"--flats", "\n",
+         "harmovel-chord: line 10: missing command (name, build, frets or shapes)\n"},
         {"name C\rE", "\n", "harmovel-chord: line 11: 'C\\rE' is no note name\n"},
     };
     // The options before "-" apply to every line.

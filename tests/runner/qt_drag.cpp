@@ -18,7 +18,7 @@ void sendDrag(QWidget* source, QWidget* target) {
     QWidget* top = target->window();
     QWindow* window = top->windowHandle();
     const QPointF at = target->mapTo(top, target->rect().center());
-    const std::unique_ptr<QMimeData> data(ui::qt::dragdata(source));
+    const std::unique_ptr<QMimeData> data(ui::qt::dragData(source));
     QDragEnterEvent enter(at.toPoint(), Qt::MoveAction, data.get(), Qt::LeftButton, {});
     QCoreApplication::sendEvent(window, &enter);
     QDragMoveEvent move(at.toPoint(), Qt::MoveAction, data.get(), Qt::LeftButton, {});

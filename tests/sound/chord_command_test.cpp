@@ -87,7 +87,7 @@ TEST(ChordCommandDataFile, WarnsInOneLineOfAFileNotReadWholeAndNeverWritesIt) {
         std::string out, err;
         {
             WithoutFilePrivileges unprivileged;
-            EXPECT_EQ(cli::chordcommand({"name", "C", "E", "G"}, dir.path(), out, err), 0);
+            EXPECT_EQ(cli::chordCommand({"name", "C", "E", "G"}, dir.path(), out, err), 0);
             // The batch mode says it once, before its first answer.
             EXPECT_EQ(cli::ChordBatch({}, dir.path()).warning(), row.err);
         }
@@ -173,7 +173,7 @@ TEST_F(ChordCommand, PrintsWhatTheWindowShowsWithItsExitStatus) {
         for (const std::string& a : row.args) line += a + " ";
         SCOPED_TRACE(line);
         std::string out, err;
-        EXPECT_EQ(cli::chordcommand(row.args, dir.string(), out, err), row.status);
+        EXPECT_EQ(cli::chordCommand(row.args, dir.string(), out, err), row.status);
         EXPECT_EQ(out, row.out);
         // A message is one line; a list may follow it.
         EXPECT_EQ(err.substr(0, err.find('\n') + 1), row.err);
@@ -183,7 +183,7 @@ TEST_F(ChordCommand, PrintsWhatTheWindowShowsWithItsExitStatus) {
 // An unknown chord type says which are known: every type, each with its symbols.
 TEST_F(ChordCommand, AnUnknownTypeListsTheTypesAndSymbols) {
     std::string out, err;
-    EXPECT_EQ(cli::chordcommand({"build", "C", "mega"}, dir.string(), out, err), 2);
+    EXPECT_EQ(cli::chordCommand({"build", "C", "mega"}, dir.string(), out, err), 2);
     EXPECT_EQ(out, "");
     EXPECT_TRUE(err.starts_with("harmovel-chord: no chord type 'mega'\n")) << err;
     for (const theory::ChordType& t : theory::kChordTypes)
@@ -204,7 +204,7 @@ TEST_F(ChordCommand, EveryFamilyNameOfTheManPageWorks) {
     for (const auto& [typed, family] : rows) {
         std::string out, err;
         EXPECT_EQ(
-            cli::chordcommand({"frets", "--family", typed, "C", "E", "G"}, dir.string(), out, err),
+            cli::chordCommand({"frets", "--family", typed, "C", "E", "G"}, dir.string(), out, err),
             0)
             << typed << ": " << err;
         EXPECT_TRUE(out.starts_with(std::string("Chords:  ") + family + ",  "))
@@ -215,7 +215,7 @@ TEST_F(ChordCommand, EveryFamilyNameOfTheManPageWorks) {
 // --help and the man page both list the 28 chord types and the families.
 TEST_F(ChordCommand, HelpAndManPageListTheTypesAndFamilies) {
     std::string help, err;
-    EXPECT_EQ(cli::chordcommand({"--help"}, dir.string(), help, err), 0);
+    EXPECT_EQ(cli::chordCommand({"--help"}, dir.string(), help, err), 0);
     std::ifstream file(HARMOVEL_SOURCE_DIR "/cli/harmovel-chord.1");
     std::stringstream text;
     text << file.rdbuf();
@@ -236,7 +236,7 @@ TEST_F(ChordCommand, HelpAndManPageListTheTypesAndFamilies) {
 
 TEST_F(ChordCommand, HelpNamesEveryOption) {
     std::string out, err;
-    EXPECT_EQ(cli::chordcommand({"name", "--help"}, dir.string(), out, err), 0);
+    EXPECT_EQ(cli::chordCommand({"name", "--help"}, dir.string(), out, err), 0);
     for (const char* option : {"--sharps", "--flats", "--mix1", "--mix2", "--auto", "--family",
                                "--tuning", "--capo", "--version"})
         EXPECT_NE(out.find(option), std::string::npos) << option;
@@ -244,7 +244,7 @@ TEST_F(ChordCommand, HelpNamesEveryOption) {
 
 TEST_F(ChordCommand, FretsPrintsTheChordTextOfThePage) {
     std::string out, err;
-    EXPECT_EQ(cli::chordcommand({"frets", "--family", "GUITAR", "--tuning", "Open G tuning",
+    EXPECT_EQ(cli::chordCommand({"frets", "--family", "GUITAR", "--tuning", "Open G tuning",
                                  "--capo", "2", "C", "E", "G"},
                                 dir.string(), out, err),
               0);
@@ -267,7 +267,7 @@ TEST_F(ChordCommand, FretsPrintsTheChordTextOfThePage) {
     // The ukulele's four strings, without a capo.
     out.clear();
     EXPECT_EQ(
-        cli::chordcommand({"frets", "--family", "ukulele", "C", "E", "G"}, dir.string(), out, err),
+        cli::chordCommand({"frets", "--family", "ukulele", "C", "E", "G"}, dir.string(), out, err),
         0);
     EXPECT_NE(out.find("Chords:  UKULELE,  Standard Tuning"), std::string::npos) << out;
 }

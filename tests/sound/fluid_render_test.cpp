@@ -56,7 +56,7 @@ TEST_F(FluidRender, AChordHoldsItsFundamentalsAndNoOtherNote) {
     for (const Row& row : rows) {
         SCOPED_TRACE(row.name);
         const ui::Phrase p = sound::phrase(row.keys, row.program, sound::PlayMode::Chord);
-        const std::vector<float> audio = devices::renderphrase(p, font, kRate, 1000);
+        const std::vector<float> audio = devices::renderPhrase(p, font, kRate, 1000);
         ASSERT_FALSE(audio.empty());
         // From 0.1 s on, past the attack, over half a second.
         const std::size_t first = kRate / 10, n = kRate / 2;
@@ -83,7 +83,7 @@ TEST_F(FluidRender, AStrumsStringsBeginInStringOrder) {
     // C major on the standard guitar, lowest string first: C3 E3 G3 C4 E4.
     const std::vector<int> keys{48, 52, 55, 60, 64};
     const ui::Phrase p = sound::phrase(keys, 25, sound::PlayMode::Strum);
-    const std::vector<float> audio = devices::renderphrase(p, font, kRate, 600);
+    const std::vector<float> audio = devices::renderPhrase(p, font, kRate, 600);
     ASSERT_FALSE(audio.empty());
     // A note begins where its fundamental first reaches half its greatest strength.
     const std::size_t window = 1024, hop = 44;  // 46 ms windows, 2 ms apart

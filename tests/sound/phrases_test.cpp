@@ -23,7 +23,7 @@ TEST(Phrases, KeyboardNotesRiseFromTheFirstNearMiddleC) {
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(row.name);
-        EXPECT_EQ(sound::keyboardkeys(row.notes), row.keys);
+        EXPECT_EQ(sound::keyboardKeys(row.notes), row.keys);
     }
 }
 

@@ -42,7 +42,7 @@ TEST(SoundFonts, AnSf3OfTheUsersOwnIsFoundBeforeTheSystemsAndInOrderOfName) {
     const char* old = std::getenv("XDG_DATA_HOME");
     const std::string saved = old != nullptr ? old : "";
     setenv("XDG_DATA_HOME", pattern, 1);
-    const std::optional<std::string> found = devices::findsoundfont();
+    const std::optional<std::string> found = devices::findSoundFont();
     if (old != nullptr)
         setenv("XDG_DATA_HOME", saved.c_str(), 1);
     else

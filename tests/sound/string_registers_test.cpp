@@ -13,14 +13,14 @@ namespace {
 using L = forms::StringLayout;
 
 // Each preset's open strings, lowest row first, as MIDI keys.
-std::vector<int> openkeys(const char* family, const char* tuning) {
+std::vector<int> openKeys(const char* family, const char* tuning) {
     const strings::Preset* preset = strings::findPreset(family, tuning);
     if (!preset) return {};
-    const sound::StringRegisters regs = sound::stringregisters(family, tuning, preset->layout);
+    const sound::StringRegisters regs = sound::stringRegisters(family, tuning, preset->layout);
     std::vector<int> keys;
     for (int row = 5; row >= forms::firstString(preset->layout); --row) {
         const auto pc = theory::nametonum(preset->notes[static_cast<std::size_t>(row)]);
-        keys.push_back(sound::nearestkey(pc, regs[static_cast<std::size_t>(row)]));
+        keys.push_back(sound::nearestKey(pc, regs[static_cast<std::size_t>(row)]));
     }
     return keys;
 }
@@ -55,7 +55,7 @@ TEST(StringRegisters, PresetsSoundInTheirInstrumentsRegister) {
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(std::string(row.family) + " " + row.tuning);
-        EXPECT_EQ(openkeys(row.family, row.tuning), row.keys);
+        EXPECT_EQ(openKeys(row.family, row.tuning), row.keys);
     }
 }
 
@@ -64,7 +64,7 @@ TEST(StringRegisters, EveryPresetHasARegisterForEachString) {
     for (std::string_view family : strings::kFamilies) {
         for (const strings::Preset& p : strings::presetsOf(family)) {
             SCOPED_TRACE(std::string(family) + " " + std::string(p.listText));
-            for (int key : openkeys(std::string(family).c_str(), std::string(p.listText).c_str())) {
+            for (int key : openKeys(std::string(family).c_str(), std::string(p.listText).c_str())) {
                 EXPECT_GE(key, 16);
                 EXPECT_LE(key, 88);
             }
@@ -73,21 +73,21 @@ TEST(StringRegisters, EveryPresetHasARegisterForEachString) {
 }
 
 TEST(StringRegisters, CustomTuningsUseTheirLayoutsRegister) {
-    EXPECT_EQ(sound::stringregisters("       CUSTOM", "my tuning", L::Six),
+    EXPECT_EQ(sound::stringRegisters("       CUSTOM", "my tuning", L::Six),
               (sound::StringRegisters{64, 59, 55, 50, 45, 40}));
-    EXPECT_EQ(sound::stringregisters("       CUSTOM", "my banjo", L::Banjo),
+    EXPECT_EQ(sound::stringRegisters("       CUSTOM", "my banjo", L::Banjo),
               (sound::StringRegisters{0, 62, 59, 55, 50, 67}));
     // A tuning row for another layout is not taken.
-    EXPECT_EQ(sound::stringregisters("       GUITAR", "Tenor Guitar 1 GDAE", L::Six),
+    EXPECT_EQ(sound::stringRegisters("       GUITAR", "Tenor Guitar 1 GDAE", L::Six),
               (sound::StringRegisters{64, 59, 55, 50, 45, 40}));
 }
 
 TEST(StringRegisters, NearestKeyTakesTheLowerOfTwoEquallyNear) {
-    EXPECT_EQ(sound::nearestkey(0, 60), 60);
-    EXPECT_EQ(sound::nearestkey(6, 60), 54);  // F#3 and F#4 lie 6 away
-    EXPECT_EQ(sound::nearestkey(5, 60), 65);
-    EXPECT_EQ(sound::nearestkey(7, 60), 55);
-    EXPECT_EQ(sound::nearestkey(11, 0), -1);
+    EXPECT_EQ(sound::nearestKey(0, 60), 60);
+    EXPECT_EQ(sound::nearestKey(6, 60), 54);  // F#3 and F#4 lie 6 away
+    EXPECT_EQ(sound::nearestKey(5, 60), 65);
+    EXPECT_EQ(sound::nearestKey(7, 60), 55);
+    EXPECT_EQ(sound::nearestKey(11, 0), -1);
 }
 
 TEST(InstrumentSound, FollowsTheFamily) {
@@ -110,7 +110,7 @@ TEST(InstrumentSound, FollowsTheFamily) {
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(std::string(row.family) + " " + row.tuning);
-        EXPECT_EQ(sound::stringprogram(row.family, row.tuning), row.program);
+        EXPECT_EQ(sound::stringProgram(row.family, row.tuning), row.program);
     }
 }
 

@@ -11,7 +11,7 @@ void CellEdit::mousePressEvent(QMouseEvent* e) {
     if (onDrop && e->button() == Qt::LeftButton) {
         // A draggable box starts its drag at once, without a click.
         auto* drag = new QDrag(this);
-        drag->setMimeData(dragdata(this));
+        drag->setMimeData(dragData(this));
         drag->setPixmap(grab());
         // The picture stays under the pointer where the box was taken.
         drag->setHotSpot(e->position().toPoint());
@@ -24,7 +24,7 @@ void CellEdit::mousePressEvent(QMouseEvent* e) {
 
 CellEdit* CellEdit::dragged(const QDropEvent* e) const {
     // Only a box of this window that takes drops itself is dropped.
-    auto* source = qobject_cast<CellEdit*>(dragsource(e->mimeData(), window()));
+    auto* source = qobject_cast<CellEdit*>(dragSource(e->mimeData(), window()));
     return onDrop && source && source->onDrop ? source : nullptr;
 }
 

@@ -16,13 +16,13 @@ QByteArray identity(const QWidget* w) {
 
 }  // namespace
 
-QMimeData* dragdata(const QWidget* source) {
+QMimeData* dragData(const QWidget* source) {
     auto* data = new QMimeData;
     data->setData(kMime, identity(source));
     return data;
 }
 
-QWidget* dragsource(const QMimeData* data, const QWidget* window) {
+QWidget* dragSource(const QMimeData* data, const QWidget* window) {
     if (!data || !window || !data->hasFormat(kMime)) return nullptr;
     const QByteArray named = data->data(kMime);
     // Compared, never dereferenced, until it is found among the window's own widgets.

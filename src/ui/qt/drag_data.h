@@ -9,8 +9,8 @@
 namespace ui::qt {
 
 // Data naming `source`; the caller owns it (QDrag takes it over).
-QMimeData* dragdata(const QWidget* source);
+QMimeData* dragData(const QWidget* source);
 // The widget the data names when it is `window` or lies inside it, else nullptr.
-QWidget* dragsource(const QMimeData* data, const QWidget* window);
+QWidget* dragSource(const QMimeData* data, const QWidget* window);
 
 }  // namespace ui::qt

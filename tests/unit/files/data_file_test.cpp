@@ -155,7 +155,7 @@ TEST(DataFile, ParseinstringReadsByPosition) {
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(row.name);
-        const DataText d = parseinstring(row.text);
+        const DataText d = parseInString(row.text);
         EXPECT_EQ(d.marker, row.marker);
         EXPECT_EQ(d.failed, row.failed);
         EXPECT_EQ(d.settingsfamily, row.family);
@@ -194,17 +194,17 @@ TEST(DataFile, IsReadWholeOnlyWhenNothingButALineEndIsLeft) {
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(row.name);
-        EXPECT_EQ(parseinstring(row.text).whole, row.whole);
+        EXPECT_EQ(parseInString(row.text).whole, row.whole);
     }
     // The mark is no part of the family.
-    EXPECT_EQ(parseinstring(bom + kHead).settingsfamily, kGuitar);
+    EXPECT_EQ(parseInString(bom + kHead).settingsfamily, kGuitar);
 }
 
 TEST(DataFile, SettingsOnlyFileGivesTheGuitarAndThePrintDefaults) {
-    const DataText d = parseinstring(kHead + "\r\n");
+    const DataText d = parseInString(kHead + "\r\n");
     ASSERT_TRUE(d.settings);
     EXPECT_EQ(d.settings->family, kGuitar);
-    EXPECT_FALSE(d.settings->lefthand);
+    EXPECT_FALSE(d.settings->leftHand);
     EXPECT_EQ(d.settings->charsperline, 72);
     EXPECT_EQ(d.settings->chordspacing, 4);
     EXPECT_EQ(d.settings->fontsize, 8);
@@ -219,7 +219,7 @@ TEST(DataFile, SettingsOnlyFileGivesTheGuitarAndThePrintDefaults) {
 
 TEST(DataFile, BadSettingsFieldsStillLetTheRecordsBeRead) {
     const DataText d =
-        parseinstring("Harmovel:        PIANO;00 -5 4 801-3 6701 0;Open D;03292692;");
+        parseInString("Harmovel:        PIANO;00 -5 4 801-3 6701 0;Open D;03292692;");
     EXPECT_FALSE(d.failed);
     ASSERT_TRUE(d.settings);
     EXPECT_EQ(d.settingsfamily, "        PIANO");  // as written; the window gets the default
@@ -239,11 +239,11 @@ std::string withRecords(int count) {
 }
 
 TEST(DataFile, FiftyOneRecordsFitAndAFiftySecondFails) {
-    const DataText full = parseinstring(withRecords(51));
+    const DataText full = parseInString(withRecords(51));
     EXPECT_FALSE(full.failed);
     EXPECT_EQ(full.names[50], "R50");
 
-    const DataText over = parseinstring(withRecords(52));
+    const DataText over = parseInString(withRecords(52));
     EXPECT_TRUE(over.failed);
     EXPECT_EQ(over.names, full.names);
     EXPECT_EQ(over.data, full.data);
@@ -253,9 +253,9 @@ TEST(DataFile, BuildoutstringWritesTheExampleLine) {
     CustomSlots names, data;
     names[0] = "Open D";
     data[0] = "03292692";
-    const OutString out = buildoutstring(names, data, {kGuitar, kSettings});
+    const OutString out = buildOutString(names, data, {kGuitar, kSettings});
     EXPECT_EQ(out.outtext, "Harmovel:       GUITAR;00 72 4 801 3 6301 0;Open D;03292692;");
-    EXPECT_FALSE(out.shortslot);
+    EXPECT_FALSE(out.shortSlot);
 }
 
 TEST(DataFile, BuildoutstringCompactsFirst) {
@@ -264,7 +264,7 @@ TEST(DataFile, BuildoutstringCompactsFirst) {
         names[slot] = "R" + std::to_string(slot);
         data[slot] = std::to_string(slot) + "3292692";
     }
-    const OutString out = buildoutstring(names, data, {kGuitar, kSettings});
+    const OutString out = buildOutString(names, data, {kGuitar, kSettings});
     EXPECT_EQ(out.outtext, kHead + "R0;03292692;R1;13292692;R3;33292692;");
     EXPECT_EQ(names[2], "R3");
     EXPECT_EQ(names[3], "");
@@ -273,10 +273,10 @@ TEST(DataFile, BuildoutstringCompactsFirst) {
 
 TEST(DataFile, ARecordOfTheWrongLengthEndsTheText) {
     CustomSlots names = {"A", "B", "C"}, data = {"03292692", "0329269", "03292692"};
-    const OutString out = buildoutstring(names, data, {kGuitar, kSettings});
+    const OutString out = buildOutString(names, data, {kGuitar, kSettings});
     EXPECT_EQ(out.outtext, kHead + "A;03292692;");
-    EXPECT_EQ(out.shortslot, 1);
-    EXPECT_EQ(lengthmessage(1),
+    EXPECT_EQ(out.shortSlot, 1);
+    EXPECT_EQ(lengthMessage(1),
               "option data for custom information:  1\nis not the right length.  Caution, data\n"
               "file may be cut short");
 }
@@ -284,7 +284,7 @@ TEST(DataFile, ARecordOfTheWrongLengthEndsTheText) {
 TEST(DataFile, AWrittenTextReadsBackTheSame) {
     SettingsValues values;
     values.family = "     MANDOLIN";
-    values.lefthand = true;
+    values.leftHand = true;
     values.charsperline = 100;
     values.spellmode = theory::kMix1;
     values.showboth = 1;
@@ -293,10 +293,10 @@ TEST(DataFile, AWrittenTextReadsBackTheSame) {
                          "e 4",
                          "Twenty-five characters ok", "x"};
     CustomSlots data = {"03292692", "11??????", "3?0A0920", "0B0B0B0B"};
-    const SettingsSnapshot snapshot = encodesettings(values);
-    const std::string file = buildoutstring(names, data, snapshot).outtext + std::string(kLineEnd);
+    const SettingsSnapshot snapshot = encodeSettings(values);
+    const std::string file = buildOutString(names, data, snapshot).outtext + std::string(kLineEnd);
 
-    const DataText d = parseinstring(file);
+    const DataText d = parseInString(file);
     EXPECT_FALSE(d.failed);
     EXPECT_EQ(d.names, names);
     EXPECT_EQ(d.data, data);

@@ -72,7 +72,7 @@ TEST_F(DiskFaults, AProcessKilledWhileSavingLeavesOneWholeFile) {
     ASSERT_TRUE(ui::disk::replace(file_, guitar));
     std::mt19937 random(20240611);
     std::uniform_int_distribution<int> delay(0, 3000);  // microseconds
-    int sawbass = 0, leftovers = 0;
+    int sawBass = 0, leftovers = 0;
     for (int round = 0; round < 200; ++round) {
         int ready[2];
         ASSERT_EQ(::pipe(ready), 0);
@@ -104,7 +104,7 @@ TEST_F(DiskFaults, AProcessKilledWhileSavingLeavesOneWholeFile) {
         const auto text = ui::disk::read(file_);
         ASSERT_TRUE(text == guitar || text == bass)
             << "round " << round << ": " << text.value_or("(none)");
-        sawbass += text == bass;
+        sawBass += text == bass;
         leftovers += std::distance(fs::directory_iterator(dir_), {}) > 1;
         {
             ui::RecordingPlatform platform(dir_);
@@ -117,8 +117,8 @@ TEST_F(DiskFaults, AProcessKilledWhileSavingLeavesOneWholeFile) {
     // How many kills fell between the temporary file's making and its rename.
     RecordProperty("temporaries_removed", leftovers);
     // The kills fell at different points of the saving.
-    EXPECT_GT(sawbass, 0);
-    EXPECT_LT(sawbass, 200);
+    EXPECT_GT(sawBass, 0);
+    EXPECT_LT(sawBass, 200);
 }
 
 }  // namespace

@@ -5,9 +5,9 @@
 namespace {
 
 TEST(FileError, NumberInPlainDecimalThenTheDescription) {
-    EXPECT_EQ(files::fileerror(2, "No such file or directory"),
+    EXPECT_EQ(files::fileError(2, "No such file or directory"),
               "error # 2, No such file or directory");
-    EXPECT_EQ(files::fileerror(-1, ""), "error # -1, ");
+    EXPECT_EQ(files::fileError(-1, ""), "error # -1, ");
 }
 
 }  // namespace

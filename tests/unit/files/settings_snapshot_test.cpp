@@ -31,8 +31,8 @@ TEST(SettingsSnapshot, EncodesAndDecodesEachField) {
     const Row rows[] = {
         {"example", example(), "00 72 4 801 3 6301 0", example()},
         {"start-up defaults", SettingsValues{}, "00 72 4 801 3 6000 0", SettingsValues{}},
-        {"left hand", with([](SettingsValues& v) { v.lefthand = true; }), "10 72 4 801 3 6301 0",
-         with([](SettingsValues& v) { v.lefthand = true; })},
+        {"left hand", with([](SettingsValues& v) { v.leftHand = true; }), "10 72 4 801 3 6301 0",
+         with([](SettingsValues& v) { v.leftHand = true; })},
         {"100 characters per line", with([](SettingsValues& v) { v.charsperline = 100; }),
          "00100 4 801 3 6301 0", with([](SettingsValues& v) { v.charsperline = 100; })},
         {"font of 123 keeps its last two digits", with([](SettingsValues& v) { v.fontsize = 123; }),
@@ -62,10 +62,10 @@ TEST(SettingsSnapshot, EncodesAndDecodesEachField) {
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(row.name);
-        const SettingsSnapshot s = encodesettings(row.values);
+        const SettingsSnapshot s = encodeSettings(row.values);
         EXPECT_EQ(s.settingsstring, row.settings);
         EXPECT_EQ(s.settingsfamily, row.values.family);
-        EXPECT_TRUE(decodesettings(s.settingsfamily, s.settingsstring) == row.readBack);
+        EXPECT_TRUE(decodeSettings(s.settingsfamily, s.settingsstring) == row.readBack);
     }
 }
 
@@ -93,7 +93,7 @@ TEST(SettingsSnapshot, FieldsThatDoNotFitTakeTheirDefault) {
         {"other family", "         BASS", "00 72 4 801 3 6301 0",
          with([](SettingsValues& v) { v.family = "         BASS"; })},
         {"any view but 0 is left", "       GUITAR", "x0 72 4 801 3 6301 0",
-         with([](SettingsValues& v) { v.lefthand = true; })},
+         with([](SettingsValues& v) { v.leftHand = true; })},
         {"characters 2, 19 and 20 are not read", "       GUITAR", "09 72 4 801 3 6301xy",
          example()},
         {"blanks inside a field are ignored", "       GUITAR", "001 2 4 801 3 6301 0",
@@ -109,23 +109,23 @@ TEST(SettingsSnapshot, FieldsThatDoNotFitTakeTheirDefault) {
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(row.name);
-        EXPECT_TRUE(decodesettings(row.family, row.settings) == row.values);
+        EXPECT_TRUE(decodeSettings(row.family, row.settings) == row.values);
     }
 }
 
 TEST(SettingsSnapshot, RefreshTellsWhetherTheSettingsChanged) {
     SettingsSnapshot stored;  // no data file was read
-    EXPECT_TRUE(refreshsnapshot(stored, example()));
-    EXPECT_EQ(stored, encodesettings(example()));
-    EXPECT_FALSE(refreshsnapshot(stored, example()));
+    EXPECT_TRUE(refreshSnapshot(stored, example()));
+    EXPECT_EQ(stored, encodeSettings(example()));
+    EXPECT_FALSE(refreshSnapshot(stored, example()));
 
     SettingsValues changed = example();
     changed.family = "      UKULELE";
-    EXPECT_TRUE(refreshsnapshot(stored, changed));
+    EXPECT_TRUE(refreshSnapshot(stored, changed));
     EXPECT_EQ(stored.settingsfamily, "      UKULELE");
     changed.leftmargin = 7;
-    EXPECT_TRUE(refreshsnapshot(stored, changed));
-    EXPECT_FALSE(refreshsnapshot(stored, changed));
+    EXPECT_TRUE(refreshSnapshot(stored, changed));
+    EXPECT_FALSE(refreshSnapshot(stored, changed));
 }
 
 }  // namespace

@@ -44,7 +44,7 @@ TEST(HelpFilePath, StartDirectoryThenDataDirectoriesInOrder) {
         for (const char* d : c.holding) std::ofstream(root / d / kHelpFileName) << "{\\rtf1 x}";
         DataDirsPlatform platform((root / "start").string());
         platform.dirs = {(root / "installed").string(), (root / "beside").string()};
-        const std::string found = helpfilepath(platform, (root / "start").string());
+        const std::string found = helpFilePath(platform, (root / "start").string());
         EXPECT_EQ(found, *c.found ? (root / c.found / kHelpFileName).string() : "");
     }
     fs::remove_all(root);

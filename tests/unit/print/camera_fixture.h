@@ -9,8 +9,8 @@
 #include <string>
 #include <utility>
 
+#include "print/camera_clear.h"
 #include "print/camera_input.h"
-#include "print/camera_state.h"
 
 namespace print_test {
 
@@ -23,7 +23,7 @@ inline print::CameraInput guitar(std::string_view view = "Right Hand") {
     const char* names[6] = {"E", "B", "G", "D", "A", "E"};
     for (int r = 0; r < 6; ++r) in.fretboard.text[r] = names[r];
     in.fretboard.color.fill(kRest);
-    in.keycolor.fill(kRest);
+    in.keyColor.fill(kRest);
     in.readouts.note.fill(" ");
     in.readouts.cordtyp1 = " ";
     in.readouts.cordtyp2 = " ";

@@ -39,7 +39,7 @@ TEST(CameraReadouts, CountsAndLastNamesAfterAClear) {
     st.rowlines[2] = "x";
     st.pagetext = "page";
     print::allclear(st);
-    EXPECT_TRUE(print::rowempty(st));
+    EXPECT_TRUE(print::rowEmpty(st));
     EXPECT_EQ(st.pagetext, "");
     EXPECT_EQ(st.printtype, print::kKeyboardChords) << "the kind stays";
     EXPECT_EQ(print::lbltakencaption(st), "Chord Snapshots taken so far = 0");

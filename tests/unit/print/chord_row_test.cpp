@@ -15,7 +15,7 @@ using print_test::guitar;
 using print_test::mark;
 using print_test::name;
 
-std::vector<std::string> pagelines(const std::string& page) {
+std::vector<std::string> pageLines(const std::string& page) {
     std::vector<std::string> lines;
     std::istringstream in(page);
     for (std::string line; std::getline(in, line);) lines.push_back(line);
@@ -23,7 +23,7 @@ std::vector<std::string> pagelines(const std::string& page) {
 }
 
 // A chord 12 characters wide: its top string marked at fret 4.
-void widechord(print::CameraInput& in, const char* root) {
+void wideChord(print::CameraInput& in, const char* root) {
     name(in, root, "major", {root});
     mark(in, {{0, 4}});
 }
@@ -34,16 +34,16 @@ TEST(ChordRow, AChordThatDoesNotFitStartsTheNextRow) {
     auto in = guitar();
     in.settings.charsperline = 40;
     in.settings.chordspacing = 20;  // 12 + 12 + 20 = 44 > 40
-    widechord(in, "C");
+    wideChord(in, "C");
     ASSERT_TRUE(print::chordsnap(st, page, in));
-    widechord(in, "D");
+    wideChord(in, "D");
     ASSERT_TRUE(print::chordsnap(st, page, in));
     EXPECT_EQ(st.rowcount, 1);
     EXPECT_EQ(st.rowlines[7], "D major     ");
     EXPECT_EQ(st.rowwidth, 12);
 
     print::printfill(st, page, in.instrument);
-    const auto lines = pagelines(page);
+    const auto lines = pageLines(page);
     ASSERT_EQ(lines.size(), 27u);
     EXPECT_EQ(lines[0], "Chords:  GUITAR,  Standard 6 or 12 string,  Right Hand view");
     EXPECT_EQ(lines[1] + lines[2], "") << "two empty lines under the header";
@@ -61,7 +61,7 @@ TEST(ChordRow, ARowMayGrowPast255Characters) {
     std::string page;
     auto in = guitar();
     in.settings.charsperline = 300;
-    widechord(in, "C");
+    wideChord(in, "C");
     for (int i = 1; i <= 19; ++i) ASSERT_TRUE(print::chordsnap(st, page, in));
     EXPECT_EQ(st.rowwidth, 300) << "19 chords of 12 with 18 gaps of 4 fill the line exactly";
     EXPECT_EQ(st.rowcount, 0);
@@ -76,23 +76,23 @@ TEST(ChordRow, OneChordPerLineWritesEverySnapshot) {
     auto in = guitar();
     in.settings.onechordperline = true;
     for (const char* root : {"C", "D", "E"}) {
-        widechord(in, root);
+        wideChord(in, root);
         ASSERT_TRUE(print::chordsnap(st, page, in));
-        EXPECT_TRUE(print::rowempty(st)) << root;
+        EXPECT_TRUE(print::rowEmpty(st)) << root;
     }
     EXPECT_EQ(st.rowcount, 3);
-    EXPECT_EQ(pagelines(page).size(), 1u + 3 * 13);
+    EXPECT_EQ(pageLines(page).size(), 1u + 3 * 13);
 }
 
 TEST(ChordRow, TickingOneChordPerLineWritesTheWaitingRowFirst) {
     print::CameraState st;
     std::string page;
     auto in = guitar();
-    widechord(in, "C");
+    wideChord(in, "C");
     ASSERT_TRUE(print::chordsnap(st, page, in));
     ASSERT_TRUE(print::chordsnap(st, page, in));
     in.settings.onechordperline = true;
-    widechord(in, "D");
+    wideChord(in, "D");
     ASSERT_TRUE(print::chordsnap(st, page, in));
     EXPECT_EQ(st.rowcount, 2) << "the two waiting chords, then the new one";
     EXPECT_NE(page.find("C major         C major"), std::string::npos) << page;
@@ -114,7 +114,7 @@ TEST(ChordRow, OnlyASnapshotWithNoMoreStringsThanTheRowJoinsIt) {
         print::CameraState st;
         std::string page;
         auto in = guitar();
-        widechord(in, "C");
+        wideChord(in, "C");
         in.fretboard.stringlayout = r.first;
         ASSERT_TRUE(print::chordsnap(st, page, in));
         in.fretboard.stringlayout = r.second;
@@ -128,7 +128,7 @@ TEST(ChordRow, LinesTheJoiningSnapshotLacksKeepTheirWidth) {
     print::CameraState st;
     std::string page;
     auto in = guitar();
-    widechord(in, "C");
+    wideChord(in, "C");
     ASSERT_TRUE(print::chordsnap(st, page, in));
     in.fretboard.stringlayout = 1;
     ASSERT_TRUE(print::chordsnap(st, page, in));
@@ -150,7 +150,7 @@ TEST(ChordRow, AnEmptyRowWritesOnlyTheHeader) {
 }
 
 TEST(ChordRow, AFamilyKeepsTwoCharactersWhenBlank) {
-    EXPECT_EQ(print::pageheader(0, {"     ", "t", "Left Hand"}),
+    EXPECT_EQ(print::pageHeader(0, {"     ", "t", "Left Hand"}),
               "Chords:    ,  t,  Left Hand view\n");
 }
 

@@ -62,7 +62,7 @@ TEST(ComposerSettings, ArrowsStopAtTheirLimits) {
     };
     for (const auto& r : rows) {
         const auto step =
-            r.up ? print::arrowup(r.value, r.limits) : print::arrowdown(r.value, r.limits);
+            r.up ? print::arrowUp(r.value, r.limits) : print::arrowDown(r.value, r.limits);
         EXPECT_EQ(step.value, r.result) << r.name;
         EXPECT_EQ(step.refusal, r.refusal) << r.name;
     }

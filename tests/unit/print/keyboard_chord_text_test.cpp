@@ -19,15 +19,15 @@ constexpr std::uint32_t kDark = 0x808080, kLight = 0xC0C0C0;
 print::CameraInput keyboard(std::initializer_list<int> marked,
                             std::string_view view = "Right Hand") {
     auto in = guitar(view);
-    for (int k : marked) in.keycolor[k] = k < 12 ? kDark : kLight;
-    for (std::size_t k = 0; k < in.keycolor.size(); ++k) {
+    for (int k : marked) in.keyColor[k] = k < 12 ? kDark : kLight;
+    for (std::size_t k = 0; k < in.keyColor.size(); ++k) {
         const bool black = k % 12 == 1 || k % 12 == 3 || k % 12 == 6 || k % 12 == 8 || k % 12 == 10;
-        if (black && in.keycolor[k] == print_test::kRest) in.keycolor[k] = 0xE0E0E0;
+        if (black && in.keyColor[k] == print_test::kRest) in.keyColor[k] = 0xE0E0E0;
     }
     return in;
 }
 
-print::CameraState keyboardstate() {
+print::CameraState keyboardState() {
     print::CameraState st;
     st.printtype = print::kKeyboardChords;
     return st;
@@ -36,7 +36,7 @@ print::CameraState keyboardstate() {
 TEST(KeyboardChordText, CMajorMakesTheKeyboardPageInEitherView) {
     for (const char* view : {"Right Hand", "Left Hand"}) {
         SCOPED_TRACE(view);
-        auto st = keyboardstate();
+        auto st = keyboardState();
         std::string page;
         auto in = keyboard({0, 4, 7, 12, 16, 19}, view);
         name(in, "C", "major", {"C", "E", "G"});
@@ -49,8 +49,8 @@ TEST(KeyboardChordText, CMajorMakesTheKeyboardPageInEitherView) {
 }
 
 TEST(KeyboardChordText, BlackKeysAreMarkedOnTheirOwnLine) {
-    auto st = keyboardstate();
-    print::pianoprint(st, keyboard({6, 10, 13, 18, 22}).keycolor);
+    auto st = keyboardState();
+    print::pianoprint(st, keyboard({6, 10, 13, 18, 22}).keyColor);
     EXPECT_EQ(joined(st.snaplines, 1, 6), print_test::golden("black_keys_drawing.txt"));
 }
 
@@ -58,26 +58,26 @@ TEST(KeyboardChordText, MarksChangeSignBetweenTheOctaves) {
     const struct {
         const char* name;
         std::initializer_list<int> keys;
-        const char* whiteline;
+        const char* whiteLine;
     } rows[] = {
         {"no key marked", {}, "| | | | | | | | | | | | | | | |"},
         {"B, the next C and the top C", {11, 12, 24}, "| | | | | | |*|+| | | | | | |+|"},
     };
     for (const auto& r : rows) {
-        auto st = keyboardstate();
-        print::pianoprint(st, keyboard(r.keys).keycolor);
-        EXPECT_EQ(st.snaplines[4], r.whiteline) << r.name;
+        auto st = keyboardState();
+        print::pianoprint(st, keyboard(r.keys).keyColor);
+        EXPECT_EQ(st.snaplines[4], r.whiteLine) << r.name;
         EXPECT_EQ(st.snaplines[2], print::kPianoTemplate[2]) << r.name;
     }
 }
 
 TEST(KeyboardChordText, ANameWiderThanTheKeyboardAbandonsTheSnapshot) {
-    auto st = keyboardstate();
+    auto st = keyboardState();
     std::string page;
     auto in = keyboard({0});
     name(in, "C", std::string(30, 'x'), {"C"});  // 32 characters
     EXPECT_FALSE(print::chordsnap(st, page, in));
-    EXPECT_TRUE(print::rowempty(st));
+    EXPECT_TRUE(print::rowEmpty(st));
     EXPECT_EQ(st.snapcount, 1);
 }
 

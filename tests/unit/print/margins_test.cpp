@@ -21,7 +21,7 @@ TEST(Margins, BlankLinesAboveAndBlanksBeforeEveryLine) {
         {"a page of blanks keeps one", "  ", 0, 3, " "},
     };
     for (const auto& r : rows) {
-        EXPECT_EQ(print::applymargins(r.page, r.top, r.left), r.printed) << r.name;
+        EXPECT_EQ(print::applyMargins(r.page, r.top, r.left), r.printed) << r.name;
     }
 }
 

@@ -16,11 +16,11 @@ using print_test::mark;
 using print_test::name;
 
 // C major and G major of the guitar page, alternates shown, 72 characters, spacing 4.
-void cmajor(print::CameraInput& in) {
+void cMajor(print::CameraInput& in) {
     name(in, "C", "major", {"C", "E", "G"});
     mark(in, {{0, 0}, {1, 1}, {2, 0}, {3, 2}, {4, 3}, {5, 0}}, {{0, 3}, {5, 3}});
 }
-void gmajor(print::CameraInput& in) {
+void gMajor(print::CameraInput& in) {
     name(in, "G", "major", {"G", "B", "D"});
     mark(in, {{0, 3}, {1, 0}, {2, 0}, {3, 0}, {4, 2}, {5, 3}}, {{1, 3}, {2, 4}});
 }
@@ -29,12 +29,12 @@ TEST(StringChordText, TwoChordsSideBySideMakeTheGuitarPage) {
     print::CameraState st;
     std::string page;
     auto in = guitar();
-    cmajor(in);
+    cMajor(in);
     ASSERT_TRUE(print::chordsnap(st, page, in));
     EXPECT_EQ(st.primaryfret, (std::array<std::uint8_t, 6>{0, 1, 0, 2, 3, 0}));
     EXPECT_EQ(st.alternatefret, (std::array<std::uint8_t, 6>{3, 0, 0, 0, 0, 3}));
     EXPECT_EQ(st.rowwidth, 10);
-    gmajor(in);
+    gMajor(in);
     ASSERT_TRUE(print::chordsnap(st, page, in));
     EXPECT_EQ(st.maxfret, 4);
     EXPECT_EQ(st.snapwidth, 12);
@@ -45,14 +45,14 @@ TEST(StringChordText, TwoChordsSideBySideMakeTheGuitarPage) {
     EXPECT_EQ(page, print_test::golden("guitar_page.txt"));
     EXPECT_EQ(st.rowcount, 1);
     EXPECT_EQ(st.snapcount, 2);
-    EXPECT_TRUE(print::rowempty(st));
+    EXPECT_TRUE(print::rowEmpty(st));
 }
 
 TEST(StringChordText, LeftHandedViewMirrorsTheDiagramButNotTheNames) {
     print::CameraState st;
     std::string page;
     auto in = guitar("Left Hand");
-    cmajor(in);
+    cMajor(in);
     ASSERT_TRUE(print::chordsnap(st, page, in));
     EXPECT_EQ(joined(st.snaplines, 0, 6), print_test::golden("left_hand_c_major.txt"));
     EXPECT_EQ(st.snaplines[7], "C major   ");
@@ -73,7 +73,7 @@ TEST(StringChordText, FretNumbersSitUnderTheirMarks) {
         {"twelve left, before mirroring", 12, true, "  0 1 2 3 4 5 6 7 8 9 011121"},
     };
     for (const auto& r : rows) {
-        EXPECT_EQ(print::fretnumberline(r.maxfret, r.left), r.line) << r.name;
+        EXPECT_EQ(print::fretNumberLine(r.maxfret, r.left), r.line) << r.name;
     }
 }
 
@@ -181,7 +181,7 @@ TEST(StringChordText, TooLongALineAbandonsTheSnapshot) {
     print::CameraState st;
     std::string page;
     auto in = guitar();
-    cmajor(in);
+    cMajor(in);
     ASSERT_TRUE(print::chordsnap(st, page, in));
     const auto row = st.rowlines;
 

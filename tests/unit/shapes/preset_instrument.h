@@ -11,14 +11,14 @@ namespace shapes_test {
 
 inline shapes::Instrument presetInstrument(const strings::Preset& preset, int capo = 0) {
     const sound::StringRegisters registers =
-        sound::stringregisters(preset.family, preset.listText, preset.layout);
+        sound::stringRegisters(preset.family, preset.listText, preset.layout);
     shapes::Instrument instrument;
     for (int row = 5; row >= strings::firstString(preset.layout); --row) {
         if (preset.layout == strings::StringLayout::Banjo && row == 5)
             instrument.shortString = static_cast<int>(instrument.openKeys.size());
         const theory::PitchClass open =
             theory::nametonum(preset.notes[static_cast<std::size_t>(row)]);
-        instrument.openKeys.push_back(sound::nearestkey(static_cast<theory::PitchClass>(open % 12),
+        instrument.openKeys.push_back(sound::nearestKey(static_cast<theory::PitchClass>(open % 12),
                                                         registers[static_cast<std::size_t>(row)]));
     }
     instrument.capo = capo;

@@ -65,7 +65,7 @@ TEST_F(ShapesCommand, PrintsTheEasiestShapeFirstAndFailsClearly) {
     };
     for (const Row& row : rows) {
         std::string out, err;
-        const int status = cli::chordcommand(row.args, dir, out, err);
+        const int status = cli::chordCommand(row.args, dir, out, err);
         const std::string label = ::testing::PrintToString(row.args);
         EXPECT_EQ(status, row.status) << label;
         EXPECT_EQ(firstLine(out), row.firstOut) << label;
@@ -76,7 +76,7 @@ TEST_F(ShapesCommand, PrintsTheEasiestShapeFirstAndFailsClearly) {
 
 TEST_F(ShapesCommand, InversionsFollowTheRootShapesNamedWithTheirBass) {
     std::string out, err;
-    ASSERT_EQ(cli::chordcommand({"shapes", "C", "major", "--inversions"}, dir, out, err), 0);
+    ASSERT_EQ(cli::chordCommand({"shapes", "C", "major", "--inversions"}, dir, out, err), 0);
     const std::size_t inversion = out.find(" / ");
     ASSERT_NE(inversion, std::string::npos);
     EXPECT_EQ(out.find("C major\n", inversion), std::string::npos);
@@ -85,7 +85,7 @@ TEST_F(ShapesCommand, InversionsFollowTheRootShapesNamedWithTheirBass) {
 
 TEST_F(ShapesCommand, OtherCommandsAreLeftToTheChordCommand) {
     std::string out, err;
-    EXPECT_EQ(cli::chordcommand({"--capo", "2", "name", "C", "E", "G"}, dir, out, err), 0);
+    EXPECT_EQ(cli::chordCommand({"--capo", "2", "name", "C", "E", "G"}, dir, out, err), 0);
     EXPECT_EQ(out, "C major\n");
 }
 

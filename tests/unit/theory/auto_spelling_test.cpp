@@ -45,8 +45,8 @@ TEST(AutoSpelling, PicksTheModeByRootAndMinor) {
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(row.root);
-        EXPECT_EQ(theory::autospellmode("minor 7th", row.root), row.minor);
-        EXPECT_EQ(theory::autospellmode("major", row.root), row.other);
+        EXPECT_EQ(theory::autoSpellMode("minor 7th", row.root), row.minor);
+        EXPECT_EQ(theory::autoSpellMode("major", row.root), row.other);
     }
 }
 
@@ -60,16 +60,16 @@ TEST(AutoSpelling, MinorIsFoundAnywhereWhateverItsCase) {
         {"mmaj7th", false}, {"cant find", false},     {"minr", false}, {"major 6th no 5", false},
     };
     for (const Row& row : rows) {
-        EXPECT_EQ(theory::autospellmode(row.name, "E"), row.minor ? kMix2 : kSharps) << row.name;
+        EXPECT_EQ(theory::autoSpellMode(row.name, "E"), row.minor ? kMix2 : kSharps) << row.name;
     }
 }
 
 TEST(AutoSpelling, BlankNameOrRootLeavesTheModeAlone) {
-    EXPECT_FALSE(theory::autospellmode("", "C").has_value());
-    EXPECT_FALSE(theory::autospellmode(" ", "C").has_value());
-    EXPECT_FALSE(theory::autospellmode("major", "").has_value());
-    EXPECT_FALSE(theory::autospellmode("cant find", " ").has_value());
-    EXPECT_EQ(theory::autospellmode("  ", "C"), kMix1);  // only a single blank is empty
+    EXPECT_FALSE(theory::autoSpellMode("", "C").has_value());
+    EXPECT_FALSE(theory::autoSpellMode(" ", "C").has_value());
+    EXPECT_FALSE(theory::autoSpellMode("major", "").has_value());
+    EXPECT_FALSE(theory::autoSpellMode("cant find", " ").has_value());
+    EXPECT_EQ(theory::autoSpellMode("  ", "C"), kMix1);  // only a single blank is empty
 }
 
 }  // namespace

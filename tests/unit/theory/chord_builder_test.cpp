@@ -13,12 +13,12 @@ namespace {
 
 using theory::NoteCells;
 using theory::PitchClass;
-using theory_test::emptycells;
+using theory_test::emptyCells;
 using theory_test::entered;
 
 NoteCells built(PitchClass root, int type, theory::SpellingMode mode = theory::kFlats) {
-    NoteCells cells = emptycells();
-    theory::buildchord(cells, root, type, mode);
+    NoteCells cells = emptyCells();
+    theory::buildChord(cells, root, type, mode);
     return cells;
 }
 
@@ -58,9 +58,9 @@ TEST(ChordBuilder, ComposedAlternativesFollowTheMode) {
 
 TEST(ChordBuilder, ReplacesAnEarlierChordButNotTheRoot) {
     NoteCells cells = built(2, 16);  // six notes and, below, an alternative
-    theory::buildchord(cells, 2, 1, theory::kFlats);
+    theory::buildChord(cells, 2, 1, theory::kFlats);
     cells.num[6] = 42;
-    theory::buildchord(cells, 2, 0, theory::kFlats);
+    theory::buildChord(cells, 2, 0, theory::kFlats);
     const std::array<PitchClass, 8> expected = {2, 6, 9, 99, 99, 99, 42, 99};
     EXPECT_EQ(cells.num, expected);
     EXPECT_EQ(cells.name, "major");

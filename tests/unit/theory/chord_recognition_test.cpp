@@ -16,10 +16,10 @@ namespace {
 
 using theory::NoteCells;
 using theory::PitchClass;
-using theory_test::emptycells;
+using theory_test::emptyCells;
 using theory_test::entered;
 
-std::set<int> pitchclasses(const NoteCells& cells) {
+std::set<int> pitchClasses(const NoteCells& cells) {
     std::set<int> pcs;
     for (int i = 0; i < 6; ++i) {
         if (cells.num[i] != theory::kNoNote) pcs.insert(cells.num[i] % 12);
@@ -38,7 +38,7 @@ std::vector<int> intervals(const NoteCells& cells, int n) {
 // notes and alternative, and every pattern of the row is reached by some root.
 TEST(ChordRecognition, EveryPatternRowNamesItsChordType) {
     for (int n = 2; n <= 6; ++n) {
-        for (const theory::PatternRow& row : theory::patternrows(n)) {
+        for (const theory::PatternRow& row : theory::patternRows(n)) {
             SCOPED_TRACE(std::string(row.name));
             const theory::ChordType& type = theory::kChordTypes.at(row.chordType);
             ASSERT_EQ(type.count, n);
@@ -53,9 +53,9 @@ TEST(ChordRecognition, EveryPatternRowNamesItsChordType) {
                     ASSERT_EQ(cells.name, row.name);
                     reached.insert(intervals(cells, n));
 
-                    NoteCells built = emptycells();
-                    theory::buildchord(built, cells.num[6], row.chordType, mode);
-                    EXPECT_EQ(pitchclasses(built), pitchclasses(cells));
+                    NoteCells built = emptyCells();
+                    theory::buildChord(built, cells.num[6], row.chordType, mode);
+                    EXPECT_EQ(pitchClasses(built), pitchClasses(cells));
                     if (row.name == "7-5") {
                         // The tritone above is a 7-5 chord too; its chord button has no
                         // alternative to compare with.
@@ -128,7 +128,7 @@ TEST(ChordRecognition, AlternativeTextIsSpelledWhenNamed) {
 }
 
 TEST(ChordRecognition, OneNoteNamesNothing) {
-    NoteCells cells = emptycells();
+    NoteCells cells = emptyCells();
     cells.name = "kept";
     theory::namechord(cells, 4, theory::kFlats);
     EXPECT_EQ(cells.num[0], 4);
@@ -164,7 +164,7 @@ TEST(ChordRecognition, SeventhDistinctNoteDropsTheHighest) {
 }
 
 TEST(ChordRecognition, DuplicateCellsAreClearedBeforeANoteIsAdded) {
-    NoteCells cells = emptycells();
+    NoteCells cells = emptyCells();
     cells.num[0] = 4;
     cells.num[1] = 4;  // readouts that name one note twice
     theory::namechord(cells, 0, theory::kFlats);

@@ -8,7 +8,7 @@
 
 namespace theory_test {
 
-inline theory::NoteCells emptycells() {
+inline theory::NoteCells emptyCells() {
     theory::NoteCells cells;
     cells.num.fill(theory::kNoNote);
     cells.name = " ";
@@ -18,7 +18,7 @@ inline theory::NoteCells emptycells() {
 
 template <typename Notes>
 theory::NoteCells entered(const Notes& notes, theory::SpellingMode mode = theory::kFlats) {
-    theory::NoteCells cells = emptycells();
+    theory::NoteCells cells = emptyCells();
     for (int note : notes) theory::namechord(cells, note, mode);
     return cells;
 }

@@ -45,9 +45,9 @@ TEST(FieldFit, FitwidthWorksOnAnyText) {
 }
 
 TEST(FieldFit, SignednumberHasTheSignPosition) {
-    EXPECT_EQ(theory::signednumber(50), " 50");
-    EXPECT_EQ(theory::signednumber(0), " 0");
-    EXPECT_EQ(theory::signednumber(-3), "-3");
+    EXPECT_EQ(theory::signedNumber(50), " 50");
+    EXPECT_EQ(theory::signedNumber(0), " 0");
+    EXPECT_EQ(theory::signedNumber(-3), "-3");
 }
 
 TEST(FieldFit, LeadingnumberIgnoresBlanks) {
@@ -75,7 +75,7 @@ TEST(FieldFit, LeadingnumberIgnoresBlanks) {
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(row.name);
-        EXPECT_EQ(theory::leadingnumber(row.text), row.value);
+        EXPECT_EQ(theory::leadingNumber(row.text), row.value);
     }
 }
 

@@ -1,4 +1,4 @@
-#include "program/mhelp_events.h"
+#include "program/basic_help_events.h"
 
 #include "help/help_viewer_form.h"
 #include "program/program.h"

@@ -1,10 +1,10 @@
-#include "theory/transposer.h"
+#include "theory/transposer_rows.h"
 
 #include "theory/note_names.h"
 
 namespace theory {
 
-PitchClass shiftstart(PitchClass start, int step) {
+PitchClass shiftStart(PitchClass start, int step) {
     int s = start + step;
     if (step < 0) {
         while (s < 0) s += 12;
@@ -14,7 +14,7 @@ PitchClass shiftstart(PitchClass start, int step) {
     return static_cast<PitchClass>(s);
 }
 
-std::array<std::string, 15> transposerow(PitchClass start, SpellingMode mode) {
+std::array<std::string, 15> transposeRow(PitchClass start, SpellingMode mode) {
     std::array<std::string, 15> row;
     for (int j = 0; j < 15; ++j) row[static_cast<std::size_t>(j)] = notename(start + j, mode);
     return row;

@@ -1,4 +1,4 @@
-#include "print/camera_state.h"
+#include "print/camera_clear.h"
 
 namespace print {
 

@@ -1,4 +1,4 @@
-#include "program/helpinfo_events.h"
+#include "program/help_viewer_events.h"
 
 #include "help/basic_help_form.h"
 #include "help/help_viewer.h"

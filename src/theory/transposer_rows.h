@@ -10,9 +10,9 @@ namespace theory {
 
 // The start note one semitone down (step -1) or up (step +1). Going up from B gives 12, a C that
 // the next read of the row's first cell turns back into 0.
-PitchClass shiftstart(PitchClass start, int step);
+PitchClass shiftStart(PitchClass start, int step);
 
 // Cell j names start + j.
-std::array<std::string, 15> transposerow(PitchClass start, SpellingMode mode);
+std::array<std::string, 15> transposeRow(PitchClass start, SpellingMode mode);
 
 }  // namespace theory

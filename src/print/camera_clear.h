@@ -11,7 +11,7 @@ using forms::ChordLines;
 using forms::kChordLineCount;
 using forms::kKeyboardChords;
 using forms::kStringedChords;
-using forms::rowempty;
+using forms::rowEmpty;
 
 // Clears the snapshot, the row, the counters and the saved page; the diagram kind stays. The
 // caller empties the composer's page box and refreshes its line counter.

@@ -1,4 +1,4 @@
-#include "theory/transposer.h"
+#include "theory/transposer_rows.h"
 
 #include <gtest/gtest.h>
 
@@ -16,7 +16,7 @@ TEST(Transposer, ShiftWrapsAtTheRowEnds) {
         {0, -1, 11}, {1, -1, 0}, {12, -1, 11}, {5, 1, 6}, {11, 1, 12}, {12, 1, 1},
     };
     for (const Row& row : rows) {
-        EXPECT_EQ(theory::shiftstart(row.start, row.step), row.shifted)
+        EXPECT_EQ(theory::shiftStart(row.start, row.step), row.shifted)
             << row.start << (row.step < 0 ? " down" : " up");
     }
 }
@@ -40,7 +40,7 @@ TEST(Transposer, RowNamesFifteenSemitonesFromItsStart) {
     };
     for (const Row& row : rows) {
         SCOPED_TRACE("start " + std::to_string(row.start));
-        const auto cells = theory::transposerow(row.start, row.mode);
+        const auto cells = theory::transposeRow(row.start, row.mode);
         for (std::size_t j = 0; j < cells.size(); ++j) EXPECT_EQ(cells[j], row.cells[j]) << j;
     }
 }

@@ -19,7 +19,7 @@ constexpr const char* kClientName = "harmovel";
 std::atomic<bool> audioLost{false};
 std::thread::id programThread;
 
-void noteerror(int, const char*, void*) {
+void noteError(int, const char*, void*) {
     if (std::this_thread::get_id() != programThread) audioLost = true;
 }
 
@@ -27,7 +27,7 @@ void noteerror(int, const char*, void*) {
 void quietLogs() {
     programThread = std::this_thread::get_id();
     for (int level = FLUID_PANIC; level <= FLUID_DBG; ++level)
-        fluid_set_log_function(level, level <= FLUID_ERR ? noteerror : nullptr, nullptr);
+        fluid_set_log_function(level, level <= FLUID_ERR ? noteError : nullptr, nullptr);
 }
 
 // FluidSynth's SDL2 driver needs SDL's audio started by the program. SDL leaves SIGINT and

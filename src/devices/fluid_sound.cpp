@@ -10,7 +10,7 @@ namespace devices {
 
 FluidSound::FluidSound() {
     quietAlsa();
-    preparejack();
+    prepareJack();
 }
 FluidSound::~FluidSound() = default;
 

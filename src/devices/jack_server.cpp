@@ -13,13 +13,13 @@ void ignore(const char*) {}
 
 }  // namespace
 
-void preparejack() {
+void prepareJack() {
     setenv("JACK_NO_START_SERVER", "1", 0);
     std::signal(SIGPIPE, SIG_IGN);
 }
 
-bool jackrunning() {
-    preparejack();
+bool jackRunning() {
+    prepareJack();
     // Without a server, the library says so on stderr; the program tells the user itself.
     jack_set_error_function(ignore);
     jack_set_info_function(ignore);

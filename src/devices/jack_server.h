@@ -7,7 +7,7 @@ namespace devices {
 // Before any JACK client: JACK's library starts no server when a client finds none, and a
 // server that stops leaves the program running (its library writes to the server's closed
 // pipe, which would end the program with SIGPIPE).
-void preparejack();
-bool jackrunning();
+void prepareJack();
+bool jackRunning();
 
 }  // namespace devices

@@ -26,7 +26,7 @@ constexpr MidiSystem kSystems[] = {{RtMidi::LINUX_ALSA, "ALSA: "}, {RtMidi::UNIX
 
 // Without the device or the server, RtMidi would only fail, and say so on stderr.
 bool runs(RtMidi::Api api) {
-    if (api == RtMidi::UNIX_JACK) return jackrunning();
+    if (api == RtMidi::UNIX_JACK) return jackRunning();
     std::error_code ec;
     return std::filesystem::exists(kSequencerDevice, ec);
 }
@@ -46,7 +46,7 @@ std::unique_ptr<RtMidiIn> client(RtMidi::Api api) {
 
 }  // namespace
 
-bool ownmidiport(const std::string& name) {
+bool ownMidiPort(const std::string& name) {
     const std::string client = name.substr(0, name.find(':'));
     if (!client.starts_with(kClientName)) return false;
     const std::string rest = client.substr(std::string_view(kClientName).size());
@@ -55,7 +55,7 @@ bool ownmidiport(const std::string& name) {
 }
 
 RtMidiInput::RtMidiInput(std::function<void()> notify) : notify_(std::move(notify)) {
-    preparejack();
+    prepareJack();
 }
 
 RtMidiInput::~RtMidiInput() {
@@ -74,7 +74,7 @@ std::optional<std::vector<std::string>> RtMidiInput::ports() {
         for (unsigned int i = 0; i < count; ++i) {
             const std::string name = probe->getPortName(i);
             // The program's own ports are no input to it.
-            if (name.empty() || ownmidiport(name)) continue;
+            if (name.empty() || ownMidiPort(name)) continue;
             names.push_back(system.prefix + name);
             listed_.push_back({system.api, name});
         }

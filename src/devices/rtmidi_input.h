@@ -18,7 +18,7 @@ namespace devices {
 
 // Whether a listed port is one of the program's own: its client "harmovel", which JACK calls
 // "harmovel-01" and so on where the name is taken; other programs' names may begin so too.
-bool ownmidiport(const std::string& name);
+bool ownMidiPort(const std::string& name);
 
 class RtMidiInput : public device_module::MidiDevice {
   public:

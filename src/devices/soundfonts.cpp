@@ -13,17 +13,17 @@ std::string environment(const char* name) {
     return value != nullptr ? value : "";
 }
 
-bool soundfontname(const std::filesystem::path& path) {
+bool soundFontName(const std::filesystem::path& path) {
     const std::string ext = path.extension().string();
     return ext == ".sf2" || ext == ".sf3" || ext == ".SF2" || ext == ".SF3";
 }
 
 // The SoundFonts directly in a folder, by name, so the choice is the same on every start.
-std::vector<std::string> soundfontsin(const std::string& folder) {
+std::vector<std::string> soundFontsIn(const std::string& folder) {
     std::vector<std::string> found;
     std::error_code ec;
     for (const auto& entry : std::filesystem::directory_iterator(folder, ec))
-        if (soundfontname(entry.path()) && entry.is_regular_file(ec))
+        if (soundFontName(entry.path()) && entry.is_regular_file(ec))
             found.push_back(entry.path().string());
     std::sort(found.begin(), found.end());
     return found;
@@ -31,7 +31,7 @@ std::vector<std::string> soundfontsin(const std::string& folder) {
 
 }  // namespace
 
-std::vector<std::string> soundfontfolders(const std::string& home, const std::string& dataHome) {
+std::vector<std::string> soundFontFolders(const std::string& home, const std::string& dataHome) {
     std::vector<std::string> folders;
     const std::string data = !dataHome.empty() ? dataHome
                              : !home.empty()   ? home + "/.local/share"
@@ -56,8 +56,8 @@ std::vector<std::string> standardSoundFonts() {
 
 std::optional<std::string> findSoundFont() {
     for (const std::string& folder :
-         soundfontfolders(environment("HOME"), environment("XDG_DATA_HOME"))) {
-        const std::vector<std::string> own = soundfontsin(folder);
+         soundFontFolders(environment("HOME"), environment("XDG_DATA_HOME"))) {
+        const std::vector<std::string> own = soundFontsIn(folder);
         if (!own.empty()) return own.front();
     }
     for (const std::string& path : standardSoundFonts()) {

@@ -10,7 +10,7 @@
 namespace devices {
 
 // The folders searched, in order, for a home folder and an $XDG_DATA_HOME (either may be empty).
-std::vector<std::string> soundfontfolders(const std::string& home, const std::string& dataHome);
+std::vector<std::string> soundFontFolders(const std::string& home, const std::string& dataHome);
 // The well-known files of Debian's SoundFont packages, in order.
 std::vector<std::string> standardSoundFonts();
 // The first SoundFont found: in the user's folders (by name), then the standard files.

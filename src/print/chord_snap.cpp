@@ -58,7 +58,7 @@ bool fillBlanks(CameraState& st, const CameraInput& in) {
         if (line.empty()) continue;
         if (static_cast<int>(line.size()) > st.snapwidth) return false;
         line.resize(st.snapwidth, ' ');
-        if (mirror && i <= 6 && line.size() >= 2) line = mirrorline(line);
+        if (mirror && i <= 6 && line.size() >= 2) line = mirrorLine(line);
     }
     return true;
 }

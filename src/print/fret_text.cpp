@@ -82,7 +82,7 @@ std::string fretNumberLine(int maxfret, bool leftHanded) {
     return line;
 }
 
-std::string mirrorline(std::string_view line) {
+std::string mirrorLine(std::string_view line) {
     std::string out(line);
     if (out.size() >= 2) std::swap(out[0], out[1]);
     std::reverse(out.begin(), out.end());

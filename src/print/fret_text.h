@@ -24,6 +24,6 @@ std::string chordline(const CameraState& st, const FretboardReading& fb, int x,
 std::string fretNumberLine(int maxfret, bool leftHanded);
 
 // The left-handed form of a line: its first two characters exchanged, then the whole reversed.
-std::string mirrorline(std::string_view line);
+std::string mirrorLine(std::string_view line);
 
 }  // namespace print

@@ -25,7 +25,7 @@ void wireCustomWindow(Program& p, files::CustomForm& f) {
     f.mnuload.onClick = [&p] { userload(p); };
     f.mnusave.onClick = [&p] { saveSettings(p); };
     f.mnuchelp.onClick = [&p] { p.window<help::HelpViewerForm>().Visible = true; };
-    f.cmdarrange.onClick = [&p] { showarrange(p); };
+    f.cmdarrange.onClick = [&p] { showArrange(p); };
 
     f.cmddown.onClick = [&f, &s, &platform] { files::cmddown_Click(f, s, platform); };
     f.cmdup.onClick = [&f, &s, &platform] { files::moveup(f, s, platform); };
@@ -68,7 +68,7 @@ void showCustom(Program& p) {
     f.Visible = true;
 }
 
-void showarrange(Program& p) {
+void showArrange(Program& p) {
     p.window<files::ArrangeForm>().Visible = true;
 }
 

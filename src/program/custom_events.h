@@ -12,6 +12,6 @@ void wireArrangeWindow(Program& p, files::ArrangeForm& f);
 
 // Shows the editor; the first display starts it on the first empty slot.
 void showCustom(Program& p);
-void showarrange(Program& p);
+void showArrange(Program& p);
 
 }  // namespace program

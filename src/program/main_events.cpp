@@ -34,7 +34,7 @@ void wireMainWindow(Program& p, forms::MainForm& m) {
     m.mnuload.onClick = [&p] { userload(p); };
     m.mnusave.onClick = [&p] { saveSettings(p); };
     m.mnucustom.onClick = [&p] { showCustom(p); };
-    m.mnuarrange.onClick = [&p] { showarrange(p); };
+    m.mnuarrange.onClick = [&p] { showArrange(p); };
 
     for (int i = 0; i < m.key.size(); ++i)
         m.key[i].onClick = [&m, &s, i] { calc::key_Click(m, s, i); };

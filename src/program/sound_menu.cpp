@@ -19,7 +19,7 @@ namespace {
 constexpr std::string_view kVirtualPort = "harmovel";
 
 // The SoundFont as earlier versions kept it, on the first line of a file of its own.
-std::string oldsoundfont(const Program& p) {
+std::string oldSoundFont(const Program& p) {
     const std::optional<std::string> text =
         p.platform.readFile(p.state.startdir + "/" + std::string(kSoundFontFile));
     return text ? text->substr(0, text->find_first_of("\r\n")) : std::string();
@@ -27,7 +27,7 @@ std::string oldsoundfont(const Program& p) {
 
 // The chosen output and SoundFont are read once, before the first phrase or the output menu; a
 // SoundFont that no longer loads leaves the port to its standard places.
-void readsoundsettings(Program& p) {
+void readSoundSettings(Program& p) {
     SoundSession& session = p.sound;
     if (session.settingsRead) return;
     session.settingsRead = true;
@@ -35,12 +35,12 @@ void readsoundsettings(Program& p) {
     session.chosenOutput = settings.value(kSoundSection, "output");
     if (!session.chosenOutput.empty()) session.sound.chooseOutput(session.chosenOutput);
     std::string font = settings.value(kSoundSection, "soundfont");
-    if (font.empty()) font = oldsoundfont(p);
+    if (font.empty()) font = oldSoundFont(p);
     if (!font.empty()) session.sound.useSoundFont(font);
 }
 
 // Keeps one sound setting for the next start; false when it could not be written.
-bool keepsetting(Program& p, const char* key, const std::string& value) {
+bool keepSetting(Program& p, const char* key, const std::string& value) {
     ui::ProgramSettings settings = ui::ProgramSettings::load(p.platform, p.state.startdir);
     settings.setValue(kSoundSection, key, value);
     return settings.save(p.platform, p.state.startdir);
@@ -48,7 +48,7 @@ bool keepsetting(Program& p, const char* key, const std::string& value) {
 
 void play(Program& p, const std::vector<int>& keys, int program, sound::PlayMode mode) {
     if (keys.empty()) return;
-    readsoundsettings(p);
+    readSoundSettings(p);
     const ui::SoundResult result = p.sound.sound.play(sound::phrase(keys, program, mode));
     p.sound.noOutput = result == ui::SoundResult::NoAudio;
     // Each phrase tries the output again; the notice comes back only once sound was heard.
@@ -175,20 +175,20 @@ void mnusoundfont_Click(Program& p) {
     d.initialDirectory = "/usr/share/sounds/sf2";
     const std::optional<std::string> path = p.platform.openFile(d);
     if (!path) return;
-    readsoundsettings(p);
+    readSoundSettings(p);
     if (!p.sound.sound.useSoundFont(*path)) {
         ui::showCritical(p.platform, "This file cannot be used as a SoundFont:\n" +
                                          theory::pathForDisplay(*path));
         return;
     }
     p.sound.failureShown = false;
-    if (!keepsetting(p, "soundfont", *path))
+    if (!keepSetting(p, "soundfont", *path))
         ui::showCritical(p.platform, "The SoundFont chosen could not be kept for the next start.");
 }
 
 void mnuoutput_Click(Program& p) {
     forms::MainForm& m = p.main();
-    readsoundsettings(p);
+    readSoundSettings(p);
     const std::string inUse = p.sound.sound.outputInUse();
     m.mnuoutputinuse.Caption = !inUse.empty()
                                    ? "In use: " + std::string(sound::outputCaption(inUse))
@@ -201,7 +201,7 @@ void mnuoutput_Click(Program& p) {
 }
 
 void mnuoutputchoice_Click(Program& p, int index) {
-    readsoundsettings(p);
+    readSoundSettings(p);
     const std::string output =
         index < 0 ? std::string()
                   : std::string(sound::kAudioOutputs[static_cast<std::size_t>(index)].id);
@@ -210,7 +210,7 @@ void mnuoutputchoice_Click(Program& p, int index) {
     // Another output may fail for its own reason: the user is told of that one too.
     p.sound.failureShown = false;
     mnuoutput_Click(p);
-    if (!keepsetting(p, "output", output))
+    if (!keepSetting(p, "output", output))
         ui::showCritical(p.platform, "The output chosen could not be kept for the next start.");
 }
 

@@ -18,7 +18,7 @@ TEST(MidiPorts, OnlyTheProgramsOwnClientIsLeftOut) {
         {"harmovel-:out", false},          {"Keystation 49:Keystation 49 MIDI 1 20:0", false},
         {"system:midi_capture_1", false},
     };
-    for (const Row& row : rows) EXPECT_EQ(devices::ownmidiport(row.name), row.own) << row.name;
+    for (const Row& row : rows) EXPECT_EQ(devices::ownMidiPort(row.name), row.own) << row.name;
 }
 
 }  // namespace

@@ -30,7 +30,7 @@ TEST(SoundFonts, TheUsersFoldersComeFirst) {
         {"no home", "", "", {}},
     };
     for (const Row& row : rows)
-        EXPECT_EQ(devices::soundfontfolders(row.home, row.dataHome), row.folders) << row.name;
+        EXPECT_EQ(devices::soundFontFolders(row.home, row.dataHome), row.folders) << row.name;
 }
 
 TEST(SoundFonts, AnSf3OfTheUsersOwnIsFoundBeforeTheSystemsAndInOrderOfName) {

@@ -84,6 +84,17 @@ bool isSvg(const std::string& path) {
     return path.ends_with(".svg") || path.ends_with(".SVG");
 }
 
+// The file a chart goes to, a PDF unless the name says SVG; nothing when the user cancelled.
+std::optional<std::string> chartPath(Program& p) {
+    ui::FileDialog d;
+    d.title = "Save Chart";
+    d.filters = {{"PDF chart (*.pdf)", "*.pdf"}, {"SVG chart (*.svg)", "*.svg"}};
+    d.initialDirectory = p.state.startdir;
+    const std::optional<std::string> path = p.platform.saveFile(d);
+    if (!path) return std::nullopt;
+    return withExtension(*path, ".pdf");
+}
+
 // Asks whether to save every shape, when one is chosen among several.
 bool onlyChosen(Program& p, const shapes::ShapesForm& f) {
     const std::size_t n = f.view.shapes.size();
@@ -94,13 +105,8 @@ bool onlyChosen(Program& p, const shapes::ShapesForm& f) {
 }
 
 void saveChart(Program& p, const shapes::ShapesForm& f) {
-    ui::FileDialog d;
-    d.title = "Save Chart";
-    d.filters = {{"PDF chart (*.pdf)", "*.pdf"}, {"SVG chart (*.svg)", "*.svg"}};
-    d.initialDirectory = p.state.startdir;
-    std::optional<std::string> path = p.platform.saveFile(d);
+    const std::optional<std::string> path = chartPath(p);
     if (!path) return;
-    *path = withExtension(*path, ".pdf");
     const bool svg = isSvg(*path);
     const bool chosenOnly = onlyChosen(p, f);
     const bool several = !chosenOnly && f.view.shapes.size() > 1;
@@ -192,13 +198,8 @@ void savePageChart(Program& p) {
                      "\"Add to page\".");
         return;
     }
-    ui::FileDialog d;
-    d.title = "Save Chart";
-    d.filters = {{"PDF chart (*.pdf)", "*.pdf"}, {"SVG chart (*.svg)", "*.svg"}};
-    d.initialDirectory = p.state.startdir;
-    std::optional<std::string> path = p.platform.saveFile(d);
+    const std::optional<std::string> path = chartPath(p);
     if (!path) return;
-    *path = withExtension(*path, ".pdf");
     const bool svg = isSvg(*path);
     const std::string header = "Chord shapes";
     writeAll(

@@ -55,7 +55,13 @@ void play(Program& p, const std::vector<int>& keys, int program, sound::PlayMode
     if (result == ui::SoundResult::Played) p.sound.failureShown = false;
     if (result == ui::SoundResult::Played || p.sound.failureShown) return;
     p.sound.failureShown = true;
-    if (result == ui::SoundResult::NoAudio)
+    if (result == ui::SoundResult::NoAudio && !p.sound.chosenOutput.empty())
+        ui::showInfo(p.platform, "The sound output " +
+                                     std::string(sound::outputCaption(p.sound.chosenOutput)) +
+                                     " chosen in Sound > Output could not be opened,\n"
+                                     "so the chords cannot be heard.\n"
+                                     "Sound > Output offers the others.");
+    else if (result == ui::SoundResult::NoAudio)
         ui::showInfo(p.platform,
                      "No sound output was found on this system,\n"
                      "so the chords cannot be heard.\n"

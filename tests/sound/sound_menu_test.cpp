@@ -88,6 +88,18 @@ TEST_F(SoundFixture, NoAudioIsToldOnceAndTheProgramGoesOn) {
     EXPECT_EQ(m().note[1].text(), "G");
 }
 
+// The output the user picked is named, since the others might have worked.
+TEST_F(SoundFixture, AnOutputChosenThatFailsIsNamed) {
+    m().mnuoutputchoice[1].click();  // JACK
+    sound.result = ui::SoundResult::NoAudio;
+    click(0);
+    m().mnuplaychord.click();
+    ASSERT_EQ(platform.messages.size(), 1u);
+    EXPECT_EQ(platform.messages[0].text,
+              "The sound output JACK chosen in Sound > Output could not be opened,\n"
+              "so the chords cannot be heard.\nSound > Output offers the others.");
+}
+
 TEST_F(SoundFixture, AFailureIsToldAgainOnlyAfterSoundWasHeard) {
     click(0);
     const auto play = [&](ui::SoundResult result) {

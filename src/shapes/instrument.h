@@ -16,12 +16,16 @@ struct Instrument {
     int shortString = -1;       // index in openKeys of the banjo's short string, -1 for none
     int capo = 0;               // the capo fret, 0 for none
     bool leftHanded = false;    // only the drawing mirrors
+
+    bool operator==(const Instrument&) const = default;
 };
 
 struct Chord {
     std::vector<int> notes;  // distinct pitch classes 0..11, 1 to 8 of them
     int root = 0;            // pitch class of the root
     int type = -1;           // the chord type (theory::kChordTypes), -1 for notes not named so
+
+    bool operator==(const Chord&) const = default;
 };
 
 struct FinderSettings {

@@ -1,6 +1,7 @@
 #include "shapes/shapes_window.h"
 
 #include <algorithm>
+#include <optional>
 
 #include "shapes/chart.h"
 #include "shapes/shape_finder.h"
@@ -184,6 +185,12 @@ void followMain(ShapesForm& f, forms::MainForm& m, const forms::SharedState& s) 
 void refindShapes(ShapesForm& f, forms::MainForm& m, const forms::SharedState& s) {
     unmarkFretboard(f, m);
     ShapesView& v = f.view;
+    const std::optional<ChordShape> chosen =
+        v.selected >= 0 && v.selected < static_cast<int>(v.shapes.size())
+            ? std::optional(v.shapes[static_cast<std::size_t>(v.selected)])
+            : std::nullopt;
+    const std::optional<Chord> chordBefore = v.chord;
+    Instrument soundBefore = v.instrument;
     v.inputKey = inputKeyOf(f, m, s);
     v.mode = s.spellmode;
     v.chord = chordOf(m);
@@ -193,8 +200,18 @@ void refindShapes(ShapesForm& f, forms::MainForm& m, const forms::SharedState& s
         v.chord ? findShapes(*v.chord, v.instrument, settingsOf(f)) : std::vector<ChordShape>{};
     v.firstRow = 0;
     v.selected = -1;
+    // A change that leaves the chord sounding the same (a spelling, the view, a setting) keeps
+    // the chosen shape chosen, where it is still among those found.
+    Instrument soundNow = v.instrument;
+    soundBefore.leftHanded = soundNow.leftHanded = false;
+    if (chosen && v.chord == chordBefore && soundNow == soundBefore) {
+        const auto same = std::find(v.shapes.begin(), v.shapes.end(), *chosen);
+        if (same != v.shapes.end()) v.selected = static_cast<int>(same - v.shapes.begin());
+        reveal(v);
+    }
     f.lblheader.Caption = headerText(f, s.spellmode);
     paintBoxes(f, s.spellmode);
+    if (v.selected >= 0) markFretboard(f, m);
 }
 
 void chooseSlot(ShapesForm& f, forms::MainForm& m, int slot) {

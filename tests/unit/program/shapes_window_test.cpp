@@ -95,6 +95,19 @@ TEST_F(ShapesWindow, PlayStrumsTheChosenShapeWithTheInstrumentsSound) {
     EXPECT_EQ(sound.phrases[0].program, 25);
 }
 
+// Spelled with flats the chord sounds the same: the box chosen stays chosen; another chord drops
+// it.
+TEST_F(ShapesWindow, TheChoiceOutlivesAChangeThatLeavesTheChordSoundingTheSame) {
+    click(f().lblbox[2]);
+    const shapes::ChordShape before = f().view.shapes.at(2);
+    click(m().mnuflat);
+    ASSERT_EQ(f().view.selected, 2);
+    EXPECT_EQ(f().view.shapes.at(2), before);
+    EXPECT_TRUE(f().shpselect.Visible);
+    click(m().Crd[1]);  // C minor
+    EXPECT_EQ(f().view.selected, -1);
+}
+
 TEST_F(ShapesWindow, TheMarksSurviveTheMainWindowDrawingAnewAndGoWithTheWindow) {
     click(f().lblbox[0]);
     // The view list drawn again repaints the fretboard: the chosen shape stays on top.

@@ -197,7 +197,7 @@ std::string familyList() {
     std::string list;
     for (const std::string_view family : strings::kFamilies) {
         if (!list.empty()) list += ", ";
-        list += collapsedBlanks(family.substr(family.find_first_not_of(' ')));
+        list += collapsedBlanks(family);
     }
     return list + "\n";
 }

@@ -10,11 +10,11 @@
 
 namespace files {
 
-namespace {
-
 std::string dataFilePath(const forms::SharedState& s) {
     return s.startdir + "/" + kDataFileName;
 }
+
+namespace {
 
 SettingsValues liveSettings(const forms::MainForm& m, const forms::SharedState& s) {
     SettingsValues v;

@@ -10,6 +10,8 @@
 namespace files {
 
 inline constexpr const char* kDataFileName = "harmovel.txt";
+// The data file of the start-up directory.
+std::string dataFilePath(const forms::SharedState& s);
 
 // Reads the data file of the start-up directory and parses it, after removing what a killed save
 // left; a missing or unreadable file and one that is no data file are reported and leave the

@@ -15,7 +15,7 @@ void saveCustomAtExit(forms::MainForm& m, forms::SharedState& s, ui::Platform& p
     // A file that exists is written over only for a change of the user's: a snapshot that reads
     // differently from the settings it gave is no reason to touch it.
     if (!missing && !recordsChanged && !settingsChangedSinceStart(m, s)) return;
-    const std::string path = s.startdir + "/" + kDataFileName;
+    const std::string path = dataFilePath(s);
     const bool keepCopy = !forms::readWhole(s.dataFileRead);
     if (keepCopy && !platform.copyFile(path, s.startdir + "/" + std::string(kBackupName))) {
         ui::showCritical(platform, backupFailedMessage(platform.lastFileError().description));

@@ -89,6 +89,14 @@ void restartStream(SoundSession& session) {
     session.held = {};
 }
 
+// Closes the MIDI input in use, whichever it was, and starts the held keys afresh.
+void closeInput(SoundSession& session) {
+    session.midi.close();
+    session.openPort.clear();
+    session.virtualOpen = false;
+    restartStream(session);
+}
+
 }  // namespace
 
 void mnuplaychord_Click(Program& p) {
@@ -122,10 +130,7 @@ void mnumidi_Click(Program& p) {
     const bool virtualGone = session.virtualOpen && !system;
     if (portGone || virtualGone) {
         session.gonePort = portGone ? session.openPort : "Virtual Port \"harmovel\"";
-        session.midi.close();
-        session.openPort.clear();
-        session.virtualOpen = false;
-        restartStream(session);
+        closeInput(session);
     }
     m.mnumidigone.Visible = !session.gonePort.empty();
     m.mnumidigone.Caption = "Disconnected: " + session.gonePort;
@@ -143,10 +148,7 @@ void mnumidi_Click(Program& p) {
 
 void mnumidioff_Click(Program& p) {
     p.sound.gonePort.clear();
-    p.sound.midi.close();
-    p.sound.openPort.clear();
-    p.sound.virtualOpen = false;
-    restartStream(p.sound);
+    closeInput(p.sound);
     checkMidi(p.main(), {}, false);
 }
 

@@ -155,6 +155,12 @@ std::optional<Value> FormWindow::readMenu(const MenuItem& item, std::string_view
     return menus_ ? menus_->read(item, property) : std::nullopt;
 }
 
+void FormWindow::sendKeyDown(int code) {
+    dispatch_([this, code] {
+        if (form_.onKeyDown) form_.onKeyDown(code);
+    });
+}
+
 void FormWindow::keyPressEvent(QKeyEvent* e) {
     // A key that no control took reaches the window.
     if (e->key() == Qt::Key_Escape && e->modifiers() == Qt::NoModifier) {
@@ -164,9 +170,7 @@ void FormWindow::keyPressEvent(QKeyEvent* e) {
         return;
     }
     if (const int code = form_.onKeyDown ? navigationCode(*e, true) : 0) {
-        dispatch_([this, code] {
-            if (form_.onKeyDown) form_.onKeyDown(code);
-        });
+        sendKeyDown(code);
         return;
     }
     QMainWindow::keyPressEvent(e);
@@ -176,9 +180,7 @@ bool FormWindow::eventFilter(QObject* watched, QEvent* e) {
     if (e->type() != QEvent::KeyPress) return QMainWindow::eventFilter(watched, e);
     const int code = navigationCode(*static_cast<QKeyEvent*>(e), false);
     if (code == 0) return false;
-    dispatch_([this, code] {
-        if (form_.onKeyDown) form_.onKeyDown(code);
-    });
+    sendKeyDown(code);
     return true;
 }
 

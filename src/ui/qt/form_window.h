@@ -45,6 +45,8 @@ class FormWindow : public QMainWindow {
     void wheelEvent(QWheelEvent* e) override;
 
   private:
+    // A key the window takes for itself (arrows, Home, End, pages, Enter), to the model.
+    void sendKeyDown(int code);
     void syncWindow();
 
     Form& form_;

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <cstdint>
+#include <limits>
 #include <map>
 #include <optional>
 #include <string>
@@ -538,7 +539,10 @@ class Reader {
         const bool written = number.find_first_not_of(" \t") != std::string::npos;
         if (!written && numbering_.style != Numbering::Style::None) {
             const bool continued = lastNumber_ && lastStyle_ == numbering_.style;
-            const int n = continued ? *lastNumber_ + 1 : numbering_.start;
+            // A list that starts at the largest number goes on with it rather than past it.
+            const int n = !continued                                        ? numbering_.start
+                          : *lastNumber_ == std::numeric_limits<int>::max() ? *lastNumber_
+                                                                            : *lastNumber_ + 1;
             number = numbering_.before + numberText(numbering_.style, n) + numbering_.after + '\t';
             if (numbering_.style != Numbering::Style::Bullet) {
                 lastNumber_ = n;

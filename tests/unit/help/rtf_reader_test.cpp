@@ -245,6 +245,9 @@ TEST(RtfReader, ListNumbersAreKept) {
          "AB\tx\nxiv\ty"},
         {"bullets", "{\\rtf1 \\pard{\\*\\pn\\pnlvlblt{\\pntxtb\\'b7}}dot\\par}", "\xB7\tdot\n"},
         {"a continued paragraph has no number", "{\\rtf1 \\pard{\\*\\pn\\pnlvlcont}more}", "more"},
+        {"a list at the largest number stays there",
+         "{\\rtf1 \\pard{\\*\\pn\\pndec\\pnstart2147483647}a\\par\\pard{\\*\\pn\\pndec}b}",
+         "2147483647\ta\n2147483647\tb"},
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(row.name);
